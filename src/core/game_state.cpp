@@ -1,0 +1,100 @@
+#include "game_state.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+
+#include "answer_folding.h"
+#include "word_pools.h"
+
+namespace dilizi {
+
+namespace {
+
+struct LevelRule {
+  int lives;
+  const std::vector<std::string>& pool;
+};
+
+// "kolay" and "orta" by exact match; any other key, or none, plays the hard
+// level.
+LevelRule rule_for(const std::optional<std::string>& level) {
+  if (level == "kolay") return {10, EASY_LIST};
+  if (level == "orta") return {5, MEDIUM_LIST};
+  return {3, HARD_LIST};
+}
+
+// The engine's whole state drawn from the system's entropy source, so that
+// every game of every run is shuffled differently.
+std::mt19937_64 freshly_seeded_engine() {
+  std::random_device device;
+  std::array<std::uint32_t, 16> entropy;
+  std::generate(entropy.begin(), entropy.end(), std::ref(device));
+  std::seed_seq seed(entropy.begin(), entropy.end());
+  return std::mt19937_64(seed);
+}
+
+}  // namespace
+
+GameState::GameState() : random_engine_(freshly_seeded_engine()) {}
+
+GameState::GameState(std::uint64_t seed) : random_engine_(seed) {}
+
+void GameState::start_game(bool lives_enabled) {
+  const LevelRule rule = rule_for(game_level_);
+  lives_enabled_ = lives_enabled;
+  lives_ = rule.lives;
+  current_pool_.clear();
+  current_pool_.reserve(rule.pool.size());
+  for (std::size_t position = 0; position < rule.pool.size(); ++position) {
+    current_pool_.push_back({position, rule.pool[position]});
+  }
+  std::shuffle(current_pool_.begin(), current_pool_.end(), random_engine_);
+}
+
+bool GameState::next_word() {
+  if (current_pool_.empty()) return false;
+  current_item_ = std::move(current_pool_.front());
+  current_pool_.erase(current_pool_.begin());
+  steps_ = parse_item(current_item_->chain);
+  target_word_ = tr_lower(steps_.back());
+  hint_used_ = false;
+  return true;
+}
+
+bool GameState::lose_life() {
+  if (!lives_enabled_) return false;
+  --lives_;
+  return lives_ <= 0;
+}
+
+MoveOutcome GameState::outcome_of_lost_life(MoveOutcome otherwise) {
+  return lose_life() ? MoveOutcome::out_of_lives : otherwise;
+}
+
+MoveOutcome GameState::check_guess(std::string_view guess) {
+  const std::string folded = tr_lower(guess);
+  if (folded.empty()) return MoveOutcome::ignored;
+  if (folded == target_word_) return MoveOutcome::correct;
+  return outcome_of_lost_life(MoveOutcome::wrong);
+}
+
+MoveOutcome GameState::use_hint() {
+  if (hint_used_) return MoveOutcome::ignored;
+  hint_used_ = true;
+  return outcome_of_lost_life(MoveOutcome::hint_given);
+}
+
+MoveOutcome GameState::reveal_answer() { return outcome_of_lost_life(MoveOutcome::answer_given); }
+
+const std::string& GameState::answer() const { return steps_.back(); }
+
+std::size_t GameState::card_number() const { return current_item_->position + 1; }
+
+std::vector<std::string> GameState::visible_steps() const {
+  if (steps_.empty()) return {};
+  const auto shown = hint_used_ ? steps_.end() - 1 : steps_.begin() + 1;
+  return {steps_.begin(), shown};
+}
+
+}  // namespace dilizi
