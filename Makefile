@@ -9,11 +9,22 @@ JOBS         ?= 2
 
 # Everything the build and the tests need from Debian.
 PACKAGES := cmake make g++ pkg-config python3 nodejs npm \
-            libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
+            libgtest-dev libgmock-dev libbenchmark-dev libicu-dev \
+            qt6-base-dev qt6-translations-l10n fonts-urw-base35 fonts-noto-color-emoji \
+            xvfb x11-utils xauth
 
 CMAKE_FLAGS := -DDILIZI_WARNINGS_AS_ERRORS=ON
 
 .PHONY: test run deps unicode-tables
+
+run: deps
+	@if [ -z "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ] || { [ -n "$${DISPLAY:-}" ] && ! xdpyinfo >/dev/null 2>&1; }; then \
+	  echo "make run: no display to open the game window on (DISPLAY and WAYLAND_DISPLAY are unset or unreachable)" >&2; \
+	  exit 1; \
+	fi
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target dilizi
+	$(BUILD_DIR)/dilizi
 
 test: deps $(UCD_DIR)/.fetched
 	ucd=$$(test -f $(UCD_PACKAGE)/package.json && echo "$(abspath $(UCD_PACKAGE))"); \

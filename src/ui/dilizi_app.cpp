@@ -1,0 +1,96 @@
+#include "dilizi_app.h"
+
+#include <QPalette>
+#include <QVBoxLayout>
+
+#include "color_button.h"
+
+namespace dilizi {
+
+const Palette LIGHT_PALETTE{"#f4f4f9", "#ffffff", "#000000", "#000000", "#e0e0e0", "🌙 Koyu Mod"};
+const Palette DARK_PALETTE{"#121212", "#1e1e1e", "#ffffff", "#ffffff", "#2d2d2d", "☀️ Açık Mod"};
+
+DiliziApp::DiliziApp(Platform& platform, QWidget* parent) : DiliziApp(platform, parent, GameState()) {}
+
+DiliziApp::DiliziApp(Platform& platform, QWidget* parent, std::uint64_t seed)
+    : DiliziApp(platform, parent, GameState(seed)) {}
+
+DiliziApp::DiliziApp(Platform& platform, QWidget* parent, GameState game)
+    : QWidget(parent), platform_(platform), game_(std::move(game)) {
+  setWindowTitle(QStringLiteral("DİLİZİ"));
+  setFixedSize(850, 478);
+  setAutoFillBackground(true);
+  update_colors();
+
+  anim_job_.setSingleShot(true);
+  anim_job_.setInterval(200);
+  connect(&anim_job_, &QTimer::timeout, this, &DiliziApp::animate_title);
+
+  container_ = new Panel(palette_.bg_color, {}, Qt::Vertical);
+  auto* window_layout = new QVBoxLayout(this);
+  window_layout->setContentsMargins(0, 0, 0, 0);
+  window_layout->addWidget(container_);
+
+  show_main_screen();
+}
+
+void DiliziApp::update_colors() {
+  palette_ = dark_mode_ ? DARK_PALETTE : LIGHT_PALETTE;
+  QPalette window_palette = palette();
+  window_palette.setColor(QPalette::Window, colour(palette_.bg_color));
+  setPalette(window_palette);
+  if (container_) container_->set_background(palette_.bg_color);
+}
+
+void DiliziApp::toggle_theme() {
+  saved_guess_.clear();
+  if (QLineEdit* entry = guess_entry()) saved_guess_ = entry->text();
+  dark_mode_ = !dark_mode_;
+  update_colors();
+  refresh_current_view();
+}
+
+void DiliziApp::refresh_current_view() {
+  // A copy, since the screen records itself anew while it runs.
+  if (const auto screen = current_screen_func_) screen();
+}
+
+void DiliziApp::clear_container() {
+  anim_job_.stop();
+  // The handler that asked for the new screen may belong to one of these
+  // widgets and still be running, so they are detached now and deleted once
+  // it has returned. Detached, they no longer count as shown.
+  const auto children = container_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  for (QWidget* child : children) {
+    child->hide();
+    child->setParent(nullptr);
+    child->deleteLater();
+  }
+}
+
+void DiliziApp::add_top_bar() {
+  auto* top_bar = new Panel(palette_.bg_color, {}, Qt::Horizontal);
+  stack().add(top_bar, {QMargins(15, 8, 15, 8), Fill::x});
+  auto* theme_button = new ColorButton({.text = palette_.mode_btn_text,
+                                        .font = helvetica(10, FontStyle::bold),
+                                        .background = palette_.btn_bg,
+                                        .foreground = palette_.fg_color,
+                                        .border_width = 1,
+                                        .relief = Relief::solid},
+                                       [this] { toggle_theme(); });
+  top_bar->pack().add(theme_button, {}, PackLayout::Side::right);
+}
+
+void DiliziApp::begin_screen(std::function<void()> screen) {
+  current_screen_func_ = std::move(screen);
+  clear_container();
+  add_top_bar();
+}
+
+PackLayout& DiliziApp::stack() const { return container_->pack(); }
+
+void DiliziApp::show_message(MessageKind kind, const QString& title, const QString& text) {
+  platform_.show_message(this, kind, title, text);
+}
+
+}  // namespace dilizi

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+#include "game_state.h"
+#include "label.h"
+#include "platform.h"
+
+namespace dilizi {
+
+class ColorButton;
+
+// The colours and the theme button text of one theme.
+struct Palette {
+  QString bg_color;
+  QString card_bg;
+  QString fg_color;
+  QString sub_fg;
+  QString btn_bg;
+  QString mode_btn_text;
+};
+
+extern const Palette LIGHT_PALETTE;
+extern const Palette DARK_PALETTE;
+
+// The game's one window. It owns everything that outlives a screen: the
+// theme, the content container, the game state, a guess carried across a
+// rebuild of the game screen, and the title animation. Every screen is a
+// method that records itself, empties the container and builds anew.
+class DiliziApp : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit DiliziApp(Platform& platform, QWidget* parent = nullptr);
+  // With a fixed seed for the shuffle, so that a run can be repeated.
+  DiliziApp(Platform& platform, QWidget* parent, std::uint64_t seed);
+
+  // Window and theme.
+  void update_colors();
+  void toggle_theme();
+  void refresh_current_view();
+  void clear_container();
+  void add_top_bar();
+
+  // Main screen.
+  void show_main_screen();
+  void animate_title();
+
+  // Level and lives screens.
+  void show_difficulty_selection();
+  void ask_lives_option(std::string level);
+
+  // Game screen.
+  void start_game(bool lives_enabled);
+  void next_word();
+  void game_over(const QString& message);
+  void render_game_screen();
+  void check_guess();
+  void on_hint_click();
+  void confirm_show_answer();
+
+  // References screen.
+  void show_references();
+  void download_pdf();
+
+  // What the screens and the tests read.
+  bool dark_mode() const { return dark_mode_; }
+  const Palette& colors() const { return palette_; }
+  int anim_size() const { return anim_size_; }
+  bool anim_growing() const { return anim_growing_; }
+  const QTimer& anim_job() const { return anim_job_; }
+  GameState& game() { return game_; }
+  const QString& saved_guess() const { return saved_guess_; }
+  Panel* container() const { return container_; }
+  // The title and the entry of the screen on show; null once their screen
+  // has been emptied away, even while their deletion is still pending.
+  Label* title_label() const { return still_shown(title_label_); }
+  QLineEdit* guess_entry() const { return still_shown(guess_entry_); }
+
+ private:
+  DiliziApp(Platform& platform, QWidget* parent, GameState game);
+
+  // Records `screen` as the one that a theme switch builds again, empties
+  // the container and adds the top bar: the start of every screen.
+  void begin_screen(std::function<void()> screen);
+  PackLayout& stack() const;
+  void show_message(MessageKind kind, const QString& title, const QString& text);
+
+  template <typename W>
+  W* still_shown(const QPointer<W>& widget) const {
+    return widget && widget->window() == this ? widget.data() : nullptr;
+  }
+
+  Platform& platform_;
+  bool dark_mode_ = false;
+  Palette palette_;
+  int anim_size_ = 24;
+  bool anim_growing_ = true;
+  QTimer anim_job_;
+  GameState game_;
+  QString saved_guess_;
+  Panel* container_ = nullptr;
+  std::function<void()> current_screen_func_;
+  QPointer<Label> title_label_;
+  QPointer<QLineEdit> guess_entry_;
+};
+
+}  // namespace dilizi

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace dilizi {
+
+// The reference document installed beside the program.
+inline const QString PDF_FILENAME = QStringLiteral("kadimsoz_etimoloji_sozlukleri.pdf");
+
+// `name` in the folder of the program's own file, symbolic links resolved.
+QString resource_path(const QString& name);
+
+// Copies `source` over `target` without ever leaving the target half
+// written: the bytes go to a temporary file beside the target, which
+// replaces it only once everything is written. A target that is not a
+// regular file, or that is the source itself, is refused before anything is
+// opened for writing. Returns nothing on success, else the reason in one
+// line, naming the path concerned.
+std::optional<QString> save_copy(const QString& source, const QString& target);
+
+}  // namespace dilizi

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QString>
+#include <QTextLayout>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "look.h"
+
+namespace dilizi {
+
+// The options of a text label, as the screens give them. Options left empty
+// take the label's defaults (no inner spacing, no border, the arrow cursor),
+// or a colour button's.
+struct LabelOptions {
+  QString text;
+  QFont font = helvetica(10);
+  QString background = QStringLiteral("#f4f4f9");
+  QString foreground = QStringLiteral("#000000");
+  std::optional<int> pad_x = std::nullopt;
+  std::optional<int> pad_y = std::nullopt;
+  std::optional<int> border_width = std::nullopt;
+  std::optional<Relief> relief = std::nullopt;
+  int width_chars = 0;   // 0: as wide as the text
+  int height_lines = 0;  // 0: as high as the text
+  int wrap_length = 0;   // 0: no wrapping
+  std::optional<Qt::CursorShape> cursor = std::nullopt;
+  // Some callers pass a colour for the pressed state; labels have none, so
+  // it is accepted and never applied.
+  std::optional<QString> active_background = std::nullopt;
+};
+
+// A text label that paints exactly the colours it is given, with inner
+// spacing, a relief border, a size in characters and lines, and wrapping.
+// Emoji in the text are drawn from the colour emoji font, the rest from the
+// label's own font.
+class Label : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Label(const LabelOptions& options, QWidget* parent = nullptr);
+
+  const QString& text() const { return text_; }
+  QFont font_in_use() const { return font(); }
+  void set_label_font(const QFont& font);
+  const QString& background() const { return background_; }
+  void set_background(const QString& colour);
+  const QString& foreground() const { return foreground_; }
+  Border border() const { return border_; }
+  void set_relief(Relief relief);
+  int pad_x() const { return pad_x_; }
+  int pad_y() const { return pad_y_; }
+  int wrap_length() const { return wrap_length_; }
+
+  // Runs `action` when mouse button 1 is pressed on the label.
+  void set_press_action(std::function<void()> action) { press_action_ = std::move(action); }
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void lay_out_text();
+
+  QString text_;
+  QString background_;
+  QString foreground_;
+  int pad_x_;
+  int pad_y_;
+  Border border_;
+  int width_chars_;
+  int height_lines_;
+  int wrap_length_;
+  std::function<void()> press_action_;
+  std::unique_ptr<QTextLayout> layout_;
+  QSizeF text_size_;
+};
+
+// A frame: a background colour, an optional border, and a stacking layout
+// for its children inside the border.
+class Panel : public QWidget {
+  Q_OBJECT
+
+ public:
+  Panel(const QString& background, Border border, Qt::Orientation orientation, QWidget* parent = nullptr,
+        const QString& line_colour = QStringLiteral("#000000"));
+
+  PackLayout& pack() { return *pack_; }
+  const QString& background() const { return background_; }
+  void set_background(const QString& colour);
+  Border border() const { return border_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString background_;
+  QString line_colour_;
+  Border border_;
+  PackLayout* pack_;
+};
+
+}  // namespace dilizi

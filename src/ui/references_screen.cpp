@@ -1,0 +1,92 @@
+#include <QFileInfo>
+
+#include <array>
+
+#include "color_button.h"
+#include "dilizi_app.h"
+#include "file_export.h"
+
+namespace dilizi {
+
+namespace {
+
+struct ReferenceLink {
+  const char* address;
+  int margin;  // above and below its label
+};
+
+// Two online etymological dictionaries of Turkish.
+constexpr std::array<ReferenceLink, 2> REFERENCE_LINKS = {{
+    {"https://www.nisanyansozluk.com", 10},
+    {"https://www.etimolojiturkce.com", 5},
+}};
+
+}  // namespace
+
+void DiliziApp::show_references() {
+  begin_screen([this] { show_references(); });
+
+  auto* top_frame = new Panel(palette_.bg_color, {}, Qt::Horizontal);
+  stack().add(top_frame, {QMargins(15, 0, 15, 0), Fill::x});
+  top_frame->pack().add(new ColorButton({.text = QStringLiteral("← Geri"),
+                                         .font = helvetica(12, FontStyle::bold),
+                                         .background = QStringLiteral("#e74c3c"),
+                                         .foreground = QStringLiteral("white")},
+                                        [this] { show_main_screen(); }),
+                        {});
+
+  stack().add(new Label({.text = QStringLiteral("Kaynakça"),
+                         .font = helvetica(16, FontStyle::bold),
+                         .background = palette_.bg_color,
+                         .foreground = palette_.fg_color}),
+              pack_margins(0, 5));
+
+  auto* ref_frame = new Panel(palette_.card_bg, {1, Relief::solid}, Qt::Vertical, nullptr, palette_.fg_color);
+  stack().add(ref_frame, {QMargins(40, 10, 40, 10), Fill::both, true});
+
+  for (const ReferenceLink& link : REFERENCE_LINKS) {
+    const QString address = QString::fromUtf8(link.address);
+    auto* lbl_link = new Label({.text = address,
+                                .font = helvetica(11, FontStyle::underline),
+                                .background = palette_.card_bg,
+                                .foreground = palette_.fg_color,
+                                .cursor = Qt::PointingHandCursor});
+    lbl_link->set_press_action([this, address] { platform_.open_address(address); });
+    ref_frame->pack().add(lbl_link, pack_margins(0, link.margin));
+  }
+
+  auto* pdf_box = new Panel(palette_.bg_color, {1, Relief::groove}, Qt::Vertical);
+  ref_frame->pack().add(pdf_box, {QMargins(20, 10, 20, 10), Fill::x});
+  pdf_box->pack().add(new Label({.text = PDF_FILENAME,
+                                 .font = helvetica(10, FontStyle::bold),
+                                 .background = palette_.bg_color,
+                                 .foreground = palette_.fg_color}),
+                      {QMargins(0, 5, 0, 2)});
+  pdf_box->pack().add(new ColorButton({.text = QStringLiteral("📄 PDF'i İndir"),
+                                       .font = helvetica(9, FontStyle::bold),
+                                       .background = QStringLiteral("#3498db"),
+                                       .foreground = QStringLiteral("white")},
+                                      [this] { download_pdf(); }),
+                      {QMargins(0, 2, 0, 5)});
+}
+
+void DiliziApp::download_pdf() {
+  const QString source = resource_path(PDF_FILENAME);
+  if (!QFileInfo(source).isFile()) {
+    show_message(MessageKind::error, QStringLiteral("Hata"),
+                 QStringLiteral("'%1' dosyası bulunamadı.\nLütfen dosyayı program ile aynı klasöre koyun.")
+                     .arg(PDF_FILENAME));
+    return;
+  }
+  const std::optional<QString> target = platform_.ask_save_path(
+      this, {QStringLiteral("PDF Kaydet"), PDF_FILENAME, QStringLiteral("PDF Dosyası"), QStringLiteral("*.pdf"),
+             QStringLiteral(".pdf")});
+  if (!target) return;
+  if (const std::optional<QString> failure = save_copy(source, *target)) {
+    show_message(MessageKind::error, QStringLiteral("Hata"), QStringLiteral("Dosya kaydedilemedi: %1").arg(*failure));
+    return;
+  }
+  show_message(MessageKind::information, QStringLiteral("Başarılı"), QStringLiteral("PDF başarıyla kaydedildi!"));
+}
+
+}  // namespace dilizi
