@@ -11,7 +11,7 @@ JOBS         ?= 2
 PACKAGES := cmake make g++ pkg-config python3 nodejs npm \
             libgtest-dev libgmock-dev libbenchmark-dev libicu-dev \
             qt6-base-dev qt6-translations-l10n fonts-urw-base35 fonts-noto-color-emoji \
-            xvfb x11-utils xauth
+            xvfb x11-utils xauth desktop-file-utils appstream
 
 CMAKE_FLAGS := -DDILIZI_WARNINGS_AS_ERRORS=ON
 

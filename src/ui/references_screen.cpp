@@ -1,27 +1,10 @@
 #include <QFileInfo>
 
-#include <array>
-
 #include "color_button.h"
 #include "dilizi_app.h"
-#include "file_export.h"
+#include "references.h"
 
 namespace dilizi {
-
-namespace {
-
-struct ReferenceLink {
-  const char* address;
-  int margin;  // above and below its label
-};
-
-// Two online etymological dictionaries of Turkish.
-constexpr std::array<ReferenceLink, 2> REFERENCE_LINKS = {{
-    {"https://www.nisanyansozluk.com", 10},
-    {"https://www.etimolojiturkce.com", 5},
-}};
-
-}  // namespace
 
 void DiliziApp::show_references() {
   begin_screen([this] { show_references(); });

@@ -1,4 +1,4 @@
-#include "file_export.h"
+#include "references.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,0 +1,92 @@
+// Writes the reference booklet that is installed beside the game: the two
+// online dictionaries and every chain of the three levels with its card
+// number. Usage: reference_pdf OUTPUT.pdf (in the offscreen platform).
+
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QString>
+#include <QTextDocument>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "references.h"
+#include "word_pools.h"
+
+namespace {
+
+struct LevelSection {
+  const char* title;
+  const std::vector<std::string>& pool;
+};
+
+QString escaped(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
+
+QString chain_table(const std::vector<std::string>& pool) {
+  QString html = QStringLiteral(
+      "<table width='97%' border='1' cellspacing='0' cellpadding='3'>"
+      "<thead><tr><th width='12%'>Kart</th><th>Tarihî biçimler</th><th width='22%'>Bugünkü biçim</th></tr></thead>");
+  for (std::size_t i = 0; i < pool.size(); ++i) {
+    const std::vector<std::string> steps = dilizi::parse_item(pool[i]);
+    QString history;
+    for (std::size_t s = 0; s + 1 < steps.size(); ++s) {
+      if (s > 0) history += QStringLiteral(" → ");
+      history += escaped(steps[s]);
+    }
+    html += QStringLiteral("<tr><td align='center'>%1</td><td>%2</td><td><b>%3</b></td></tr>")
+                .arg(i + 1)
+                .arg(history, escaped(steps.back()));
+  }
+  return html + QStringLiteral("</table>");
+}
+
+QString booklet() {
+  QString html = QStringLiteral(
+      "<h1 align='center'>DİLİZİ</h1>"
+      "<h2 align='center'>Kadim Söz: Etimoloji Sözlükleri ve Kelime Zincirleri</h2>"
+      "<p>Bu kitapçık, DİLİZİ oyunundaki kelimelerin tarihî biçimlerini ve oyunun yararlandığı "
+      "çevrim içi etimoloji sözlüklerini bir arada sunar. Her zincir, bir kelimenin en eski biçiminden "
+      "bugünkü biçimine uzanan yolunu gösterir.</p>"
+      "<h2>Sözlükler</h2><ul>");
+  for (const dilizi::ReferenceLink& link : dilizi::REFERENCE_LINKS) {
+    const QString address = QString::fromUtf8(link.address).toHtmlEscaped();
+    html += QStringLiteral("<li><a href='%1'>%1</a></li>").arg(address);
+  }
+  html += QStringLiteral("</ul>");
+  const LevelSection sections[] = {
+      {"Kolay seviye", dilizi::EASY_LIST},
+      {"Orta seviye", dilizi::MEDIUM_LIST},
+      {"Zor seviye", dilizi::HARD_LIST},
+  };
+  for (const LevelSection& section : sections) {
+    html += QStringLiteral("<h2>%1 (%2 kelime)</h2>").arg(QString::fromUtf8(section.title)).arg(section.pool.size());
+    html += chain_table(section.pool);
+  }
+  return html;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QGuiApplication application(argc, argv);
+  if (argc != 2) {
+    std::cerr << "usage: reference_pdf OUTPUT.pdf\n";
+    return 2;
+  }
+  QPdfWriter writer(QString::fromLocal8Bit(argv[1]));
+  writer.setTitle(QStringLiteral("Kadim Söz: Etimoloji Sözlükleri"));
+  writer.setCreator(QStringLiteral("DİLİZİ"));
+  writer.setPageSize(QPageSize(QPageSize::A4));
+  writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
+
+  QTextDocument document;
+  document.setDefaultFont(QFont(QStringLiteral("Helvetica"), 10));
+  document.setHtml(booklet());
+  // Without a page size of its own the document is laid out on the
+  // writer's pages and numbered at their foot.
+  document.print(&writer);
+  return 0;
+}
