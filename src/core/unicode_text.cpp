@@ -1,0 +1,338 @@
+#include "unicode_text.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#include "unicode_tables.h"
+
+namespace dilizi::unicode {
+
+namespace {
+
+constexpr char32_t replacement_character = 0xFFFD;
+
+// Hangul syllables are composed and decomposed arithmetically (Unicode
+// Standard, section 3.12) instead of filling the tables with 11172 entries.
+constexpr char32_t hangul_s_base = 0xAC00;
+constexpr char32_t hangul_l_base = 0x1100;
+constexpr char32_t hangul_v_base = 0x1161;
+constexpr char32_t hangul_t_base = 0x11A7;
+constexpr char32_t hangul_l_count = 19;
+constexpr char32_t hangul_v_count = 21;
+constexpr char32_t hangul_t_count = 28;
+constexpr char32_t hangul_n_count = hangul_v_count * hangul_t_count;
+constexpr char32_t hangul_s_count = hangul_l_count * hangul_n_count;
+
+std::uint8_t ccc_of(char32_t c) { return c < tables::nfc_trivial_below ? 0 : tables::record(c).ccc; }
+
+std::uint8_t qc_of(const tables::CharRecord& r) { return r.flags & tables::qc_mask; }
+
+// A starter that is NFC_QC=Yes neither combines with what precedes it nor
+// lets a combining mark be reordered across it, so normalisation can start
+// and stop right before it without looking further.
+bool is_nfc_boundary(char32_t c) {
+  if (c < tables::nfc_trivial_below) return true;
+  const auto& r = tables::record(c);
+  return r.ccc == 0 && qc_of(r) == tables::qc_yes;
+}
+
+void append_sequence(std::u32string& out, std::uint32_t offset) {
+  const char16_t* p = tables::sequence_pool + offset;
+  const char16_t* const end = p + 1 + *p;
+  for (++p; p < end; ++p) {
+    char32_t u = *p;
+    if (u >= 0xD800 && u < 0xDC00) {
+      ++p;
+      u = 0x10000 + ((u - 0xD800) << 10) + (*p - 0xDC00);
+    }
+    out.push_back(u);
+  }
+}
+
+void append_decomposition(std::u32string& out, char32_t c) {
+  if (c >= hangul_s_base && c < hangul_s_base + hangul_s_count) {
+    const char32_t s = c - hangul_s_base;
+    out.push_back(hangul_l_base + s / hangul_n_count);
+    out.push_back(hangul_v_base + (s % hangul_n_count) / hangul_t_count);
+    if (s % hangul_t_count != 0) out.push_back(hangul_t_base + s % hangul_t_count);
+    return;
+  }
+  const auto& r = tables::record(c);
+  if (r.decomposition != 0) {
+    append_sequence(out, r.decomposition);
+  } else {
+    out.push_back(c);
+  }
+}
+
+// Stable sort of every run of non-starters by combining class.
+void canonical_order(std::u32string& s) {
+  const auto by_class = [](char32_t a, char32_t b) { return ccc_of(a) < ccc_of(b); };
+  std::size_t i = 0;
+  while (i < s.size()) {
+    if (ccc_of(s[i]) == 0) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i + 1;
+    while (j < s.size() && ccc_of(s[j]) != 0) ++j;
+    // Runs are nearly always a mark or two; insertion sort then avoids the
+    // temporary buffer std::stable_sort would allocate.
+    if (j - i <= 16) {
+      for (std::size_t k = i + 1; k < j; ++k) {
+        const char32_t c = s[k];
+        std::size_t m = k;
+        for (; m > i && by_class(c, s[m - 1]); --m) s[m] = s[m - 1];
+        s[m] = c;
+      }
+    } else {
+      std::stable_sort(s.begin() + static_cast<std::ptrdiff_t>(i),
+                       s.begin() + static_cast<std::ptrdiff_t>(j), by_class);
+    }
+    i = j;
+  }
+}
+
+// The primary composite of a starter and a following character, or 0.
+char32_t compose_pair(char32_t first, char32_t second) {
+  if (first >= hangul_l_base && first < hangul_l_base + hangul_l_count && second >= hangul_v_base &&
+      second < hangul_v_base + hangul_v_count) {
+    return hangul_s_base +
+           ((first - hangul_l_base) * hangul_v_count + (second - hangul_v_base)) * hangul_t_count;
+  }
+  if (first >= hangul_s_base && first < hangul_s_base + hangul_s_count &&
+      (first - hangul_s_base) % hangul_t_count == 0 && second > hangul_t_base &&
+      second < hangul_t_base + hangul_t_count) {
+    return first + (second - hangul_t_base);
+  }
+  const auto* const begin = tables::compositions;
+  const auto* const end = begin + tables::composition_count;
+  const auto* it = std::lower_bound(begin, end, tables::CompositionPair{first, second, 0},
+                                    [](const tables::CompositionPair& a, const tables::CompositionPair& b) {
+                                      return a.first != b.first ? a.first < b.first : a.second < b.second;
+                                    });
+  return it != end && it->first == first && it->second == second ? it->composite : 0;
+}
+
+// Canonical composition of a decomposed, canonically ordered string, in place.
+void compose(std::u32string& s) {
+  constexpr std::size_t none = static_cast<std::size_t>(-1);
+  std::size_t starter = none;
+  std::uint8_t last_class = 0;  // class of the last character kept after the starter
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char32_t c = s[i];
+    const auto& r = tables::record(c);
+    // Only NFC_QC=Maybe characters are ever the second half of a primary
+    // composite (the generator checks this), which spares the search for
+    // everything else.
+    if (starter != none && qc_of(r) == tables::qc_maybe) {
+      const bool blocked = kept != starter + 1 && last_class >= r.ccc;
+      if (!blocked) {
+        if (const char32_t composite = compose_pair(s[starter], c)) {
+          s[starter] = composite;
+          continue;
+        }
+      }
+    }
+    if (r.ccc == 0) starter = kept;
+    last_class = r.ccc;
+    s[kept++] = c;
+  }
+  s.resize(kept);
+}
+
+// Appends the NFC of a span that starts at a boundary and ends at one.
+void normalize_span(std::u32string_view span, std::u32string& scratch, std::u32string& out) {
+  scratch.clear();
+  for (const char32_t c : span) append_decomposition(scratch, c);
+  canonical_order(scratch);
+  compose(scratch);
+  out += scratch;
+}
+
+// Writes the NFC of `text` to `out` and returns true, or returns false
+// without touching `out` when the quick check shows `text` is NFC already.
+bool normalize(std::u32string_view text, std::u32string& out) {
+  const std::size_t n = text.size();
+  bool rewriting = false;
+  std::size_t copied = 0;  // text[0, copied) has been written to out
+  std::size_t segment = 0;  // last boundary: where renormalising would start
+  std::uint8_t last_class = 0;
+  std::u32string scratch;
+  std::size_t i = 0;
+  while (i < n) {
+    const char32_t c = text[i];
+    if (c < tables::nfc_trivial_below) {
+      segment = i++;
+      last_class = 0;
+      continue;
+    }
+    const auto& r = tables::record(c);
+    if (qc_of(r) == tables::qc_yes) {
+      if (r.ccc == 0) {
+        segment = i++;
+        last_class = 0;
+        continue;
+      }
+      if (r.ccc >= last_class) {
+        last_class = r.ccc;
+        ++i;
+        continue;
+      }
+    }
+    // The quick check failed here: renormalise from the last boundary to
+    // the next one and copy everything else unchanged.
+    std::size_t end = i + 1;
+    while (end < n && !is_nfc_boundary(text[end])) ++end;
+    if (!rewriting) {
+      out.clear();
+      out.reserve(n + n / 8 + 4);
+      rewriting = true;
+    }
+    out.append(text.substr(copied, segment - copied));
+    normalize_span(text.substr(segment, end - segment), scratch, out);
+    copied = segment = i = end;
+    last_class = 0;
+  }
+  if (rewriting) out.append(text.substr(copied));
+  return rewriting;
+}
+
+// Final_Sigma: preceded by a cased letter and then any case-ignorable
+// characters, and not followed by any case-ignorable characters and then a
+// cased letter. The repetitions are possessive: a character that is both
+// cased and case-ignorable (such as U+0345) is skipped as case-ignorable, as
+// ICU does too.
+bool is_final_sigma(std::u32string_view text, std::size_t at) {
+  const auto flags = [&](std::size_t k) { return tables::record(text[k]).flags; };
+  bool cased_before = false;
+  for (std::size_t k = at; k > 0;) {
+    const auto f = flags(--k);
+    if (f & tables::flag_case_ignorable) continue;
+    cased_before = (f & tables::flag_cased) != 0;
+    break;
+  }
+  if (!cased_before) return false;
+  for (std::size_t k = at + 1; k < text.size(); ++k) {
+    const auto f = flags(k);
+    if (f & tables::flag_case_ignorable) continue;
+    return (f & tables::flag_cased) == 0;
+  }
+  return true;
+}
+
+void append_utf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+    return;
+  }
+  if (c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) c = replacement_character;
+  if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+  } else if (c < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+  }
+  out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+}
+
+}  // namespace
+
+std::u32string decode_utf8(std::string_view text) {
+  std::u32string out;
+  out.reserve(text.size());
+  const auto* const p = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  while (i < n) {
+    const unsigned lead = p[i];
+    if (lead < 0x80) {
+      out.push_back(lead);
+      ++i;
+      continue;
+    }
+    // Well-formed sequences (Unicode Standard, table 3-7): the second byte's
+    // range depends on the lead byte, which excludes overlong forms,
+    // surrogates and values above U+10FFFF.
+    std::size_t trail;
+    unsigned low = 0x80;
+    unsigned high = 0xBF;
+    char32_t c;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      trail = 1;
+      c = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      trail = 2;
+      c = lead & 0x0F;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      trail = 3;
+      c = lead & 0x07;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    } else {
+      out.push_back(replacement_character);
+      ++i;
+      continue;
+    }
+    // k counts the bytes that still form a valid prefix; on the first byte
+    // that does not fit, that prefix (the maximal subpart) becomes one
+    // U+FFFD and decoding resumes at the offending byte.
+    std::size_t k = 1;
+    for (; k <= trail && i + k < n; ++k) {
+      const unsigned byte = p[i + k];
+      if (byte < low || byte > high) break;
+      c = (c << 6) | (byte & 0x3F);
+      low = 0x80;
+      high = 0xBF;
+    }
+    out.push_back(k > trail ? c : replacement_character);
+    i += k;
+  }
+  return out;
+}
+
+std::string encode_utf8(std::u32string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 2);
+  for (const char32_t c : text) append_utf8(out, c);
+  return out;
+}
+
+std::u32string to_nfc(std::u32string_view text) {
+  std::u32string out;
+  if (!normalize(text, out)) out.assign(text);
+  return out;
+}
+
+void nfc_in_place(std::u32string& text) {
+  std::u32string out;
+  if (normalize(text, out)) text.swap(out);
+}
+
+std::u32string to_lower(std::u32string_view text) {
+  std::u32string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char32_t c = text[i];
+    if (c < 0x80) {
+      out.push_back(c >= U'A' && c <= U'Z' ? c + 0x20 : c);
+    } else if (c == 0x03A3) {
+      out.push_back(is_final_sigma(text, i) ? 0x03C2 : 0x03C3);
+    } else if (const auto& r = tables::record(c); r.flags & tables::flag_lower_sequence) {
+      append_sequence(out, static_cast<std::uint32_t>(r.lower));
+    } else {
+      out.push_back(static_cast<char32_t>(static_cast<std::int32_t>(c) + r.lower));
+    }
+  }
+  return out;
+}
+
+}  // namespace dilizi::unicode
