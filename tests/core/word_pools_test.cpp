@@ -115,6 +115,9 @@ struct ParseCase {
   Steps steps;
 };
 
+// Keeps test names readable where the case's bytes would otherwise be dumped.
+void PrintTo(const ParseCase& c, std::ostream* out) { *out << c.name; }
+
 class ParseItem : public testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseItem, SplitsAtArrowsAndTrims) { EXPECT_EQ(parse_item(GetParam().text), GetParam().steps); }
