@@ -95,7 +95,7 @@ class DiliziApp : public QWidget {
 
   template <typename W>
   W* still_shown(const QPointer<W>& widget) const {
-    return widget && widget->window() == this ? widget.data() : nullptr;
+    return widget && container_ && container_->isAncestorOf(widget) ? widget.data() : nullptr;
   }
 
   Platform& platform_;

@@ -1,0 +1,367 @@
+// The references screen and the PDF export, on real files: the installed
+// PDF is the file beside this test program, as it is beside the game.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "references.h"
+#include "scripted_platform.h"
+#include "window_driver.h"
+
+using namespace dilizi;
+using namespace dilizi::testing;
+
+namespace {
+
+const QByteArray PDF_BYTES = QByteArray("%PDF-1.4\n") + QByteArray(100000, 'x') + QByteArray("\n%%EOF\n");
+
+QByteArray contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool write_file(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+const QString NOT_FOUND =
+    QStringLiteral("'kadimsoz_etimoloji_sozlukleri.pdf' dosyası bulunamadı.\nLütfen dosyayı program ile aynı klasöre koyun.");
+
+}  // namespace
+
+class ReferencesTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QString installed_pdf() const { return resource_path(PDF_FILENAME); }
+  void remove_installed_pdf() {
+    QFile::remove(installed_pdf());
+    QDir(installed_pdf()).removeRecursively();
+  }
+  // Presses "📄 PDF'i İndir" on a fresh references screen.
+  void press_pdf_button() {
+    app_->show_references();
+    settle();
+    ColorButton* pdf_button = button(app_->container(), QStringLiteral("📄 PDF'i İndir"));
+    QVERIFY(pdf_button);
+    click(pdf_button);
+  }
+  void expect_save_failure(const QString& reason_part) {
+    const QList<Dialog> dialogs = platform_.take_dialogs();
+    QCOMPARE(dialogs.size(), 2);
+    QCOMPARE(dialogs[0].kind, Dialog::Kind::save);
+    QCOMPARE(dialogs[1].kind, Dialog::Kind::error);
+    QCOMPARE(dialogs[1].title, QStringLiteral("Hata"));
+    QVERIFY2(dialogs[1].message.startsWith(QStringLiteral("Dosya kaydedilemedi: ")), qPrintable(dialogs[1].message));
+    QVERIFY2(dialogs[1].message.contains(reason_part), qPrintable(dialogs[1].message));
+    QVERIFY2(!dialogs[1].message.contains(QLatin1Char('\n')), qPrintable(dialogs[1].message));
+  }
+  QStringList files_in(const QString& folder) const { return QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden); }
+
+  ScriptedPlatform platform_;
+  std::unique_ptr<DiliziApp> app_;
+  std::unique_ptr<QTemporaryDir> folder_;
+
+ private slots:
+  void init() {
+    remove_installed_pdf();
+    QVERIFY(write_file(installed_pdf(), PDF_BYTES));
+    folder_ = std::make_unique<QTemporaryDir>();
+    platform_ = ScriptedPlatform();
+    app_ = std::make_unique<DiliziApp>(platform_);
+    QVERIFY(show_and_expose(*app_));
+    move_pointer_away(app_.get());
+  }
+
+  void cleanup() {
+    app_.reset();
+    QCOMPARE(platform_.unexpected(), QStringList());
+    QCOMPARE(platform_.unused_answers(), std::size_t{0});
+    remove_installed_pdf();
+  }
+
+  void resource_path_is_beside_the_program() {
+    const QString program_dir = QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();
+    QCOMPARE(resource_path(QStringLiteral("x.pdf")), program_dir + QStringLiteral("/x.pdf"));
+  }
+
+  void screen_reads_and_looks_as_designed_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+  }
+  void screen_reads_and_looks_as_designed() {
+    QFETCH(bool, dark);
+    click(button(app_->container(), QStringLiteral("Kaynakça")));
+    if (dark) click(buttons(app_->container()).first());
+    settle();
+    const Palette& colours = app_->colors();
+    QCOMPARE(colours.bg_color, dark ? QStringLiteral("#121212") : QStringLiteral("#f4f4f9"));
+
+    QCOMPARE(shown_texts(app_->container()),
+             (QStringList{colours.mode_btn_text, QStringLiteral("← Geri"), QStringLiteral("Kaynakça"),
+                          QString::fromUtf8(REFERENCE_LINKS[0].address), QString::fromUtf8(REFERENCE_LINKS[1].address),
+                          PDF_FILENAME, QStringLiteral("📄 PDF'i İndir")}));
+
+    ColorButton* back = button(app_->container(), QStringLiteral("← Geri"));
+    QCOMPARE(back->font_in_use().pointSize(), 12);
+    QVERIFY(back->font_in_use().bold());
+    QCOMPARE(back->normal_bg(), QStringLiteral("#e74c3c"));
+    QCOMPARE(back->foreground(), QStringLiteral("white"));
+
+    Label* heading = label(app_->container(), QStringLiteral("Kaynakça"));
+    QCOMPARE(heading->font_in_use().pointSize(), 16);
+    QVERIFY(heading->font_in_use().bold());
+    QCOMPARE(heading->background(), colours.bg_color);
+    QCOMPARE(heading->foreground(), colours.fg_color);
+
+    QList<Label*> links;
+    for (const ReferenceLink& link : REFERENCE_LINKS) {
+      Label* link_label = label(app_->container(), QString::fromUtf8(link.address));
+      QVERIFY(link_label);
+      QCOMPARE(link_label->font_in_use().family(), QStringLiteral("Helvetica"));
+      QCOMPARE(link_label->font_in_use().pointSize(), 11);
+      QVERIFY(link_label->font_in_use().underline());
+      QCOMPARE(link_label->background(), colours.card_bg);
+      QCOMPARE(link_label->foreground(), colours.fg_color);
+      QCOMPARE(link_label->cursor().shape(), Qt::PointingHandCursor);
+      links << link_label;
+    }
+    // Margins add up: 10 below the first link and 5 above the second.
+    QCOMPARE(geometry_in_window(links[1]).top() - geometry_in_window(links[0]).bottom() - 1, 15);
+
+    auto* card = qobject_cast<Panel*>(links[0]->parentWidget());
+    QVERIFY(card);
+    QCOMPARE(card->background(), colours.card_bg);
+    QCOMPARE(card->border().width, 1);
+    QCOMPARE(card->border().relief, Relief::solid);
+    // The card takes the rest of the window, less its margins.
+    QCOMPARE(geometry_in_window(card).left(), 40);
+    QCOMPARE(geometry_in_window(card).right(), app_->width() - 41);
+    QCOMPARE(geometry_in_window(card).bottom(), app_->height() - 11);
+
+    Label* file_name = label(app_->container(), PDF_FILENAME);
+    ColorButton* pdf_button = button(app_->container(), QStringLiteral("📄 PDF'i İndir"));
+    auto* pdf_box = qobject_cast<Panel*>(file_name->parentWidget());
+    QVERIFY(pdf_box);
+    QCOMPARE(pdf_box->background(), colours.bg_color);
+    QCOMPARE(pdf_box->border().relief, Relief::groove);
+    QCOMPARE(pdf_box->border().width, 1);
+    QCOMPARE(file_name->font_in_use().pointSize(), 10);
+    QVERIFY(file_name->font_in_use().bold());
+    QCOMPARE(file_name->background(), colours.bg_color);
+    QCOMPARE(pdf_button->font_in_use().pointSize(), 9);
+    QCOMPARE(pdf_button->normal_bg(), QStringLiteral("#3498db"));
+    QCOMPARE(geometry_in_window(pdf_button).top() - geometry_in_window(file_name).bottom() - 1, 4);
+    QCOMPARE(geometry_in_window(pdf_box).left(), geometry_in_window(card).left() + 1 + 20);
+
+    click(back);
+    QVERIFY(button(app_->container(), QStringLiteral("Oyna")));
+  }
+
+  void each_link_opens_its_own_address_on_every_press() {
+    app_->show_references();
+    settle();
+    const QString first = QString::fromUtf8(REFERENCE_LINKS[0].address);
+    const QString second = QString::fromUtf8(REFERENCE_LINKS[1].address);
+    QVERIFY(first.startsWith(QStringLiteral("https://")) && second.startsWith(QStringLiteral("https://")));
+    QVERIFY(first != second);
+    press(label(app_->container(), first), QPoint(2, 2));
+    release(label(app_->container(), first), QPoint(2, 2));
+    press(label(app_->container(), second), QPoint(2, 2));
+    release(label(app_->container(), second), QPoint(2, 2));
+    press(label(app_->container(), second), QPoint(2, 2));
+    QCOMPARE(platform_.opened_addresses(), (QStringList{first, second, second}));
+    QVERIFY(platform_.dialogs().isEmpty());
+  }
+
+  void saves_a_copy_and_says_so() {
+    const QString target = folder_->filePath(QStringLiteral("kopya.pdf"));
+    platform_.answer_save(target);
+    press_pdf_button();
+    QCOMPARE(contents(target), PDF_BYTES);
+    QCOMPARE(platform_.take_dialogs(),
+             (QList<Dialog>{{Dialog::Kind::save, QStringLiteral("PDF Kaydet"), PDF_FILENAME},
+                            {Dialog::Kind::information, QStringLiteral("Başarılı"),
+                             QStringLiteral("PDF başarıyla kaydedildi!")}}));
+    const SaveRequest& request = platform_.save_requests().constFirst();
+    QCOMPARE(request.type_description, QStringLiteral("PDF Dosyası"));
+    QCOMPARE(request.pattern, QStringLiteral("*.pdf"));
+    QCOMPARE(request.default_suffix, QStringLiteral(".pdf"));
+    QCOMPARE(files_in(folder_->path()), QStringList{QStringLiteral("kopya.pdf")});
+  }
+
+  void an_existing_target_is_replaced() {
+    const QString target = folder_->filePath(QStringLiteral("eski.pdf"));
+    QVERIFY(write_file(target, QByteArray(300000, 'o')));
+    platform_.answer_save(target);
+    press_pdf_button();
+    QCOMPARE(contents(target), PDF_BYTES);
+    QCOMPARE(platform_.take_dialogs().last().title, QStringLiteral("Başarılı"));
+  }
+
+  void a_symbolic_link_as_target_is_followed() {
+    const QString real = folder_->filePath(QStringLiteral("gercek.pdf"));
+    const QString link = folder_->filePath(QStringLiteral("bag.pdf"));
+    QVERIFY(write_file(real, "eski"));
+    QVERIFY(QFile::link(real, link));
+    platform_.answer_save(link);
+    press_pdf_button();
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(contents(real), PDF_BYTES);
+  }
+
+  void a_missing_pdf_is_reported_without_a_save_dialog_data() {
+    QTest::addColumn<QString>("stand_in");
+    QTest::newRow("missing") << QString();
+    QTest::newRow("folder_of_that_name") << QStringLiteral("folder");
+    QTest::newRow("dangling_link") << QStringLiteral("dangling");
+  }
+  void a_missing_pdf_is_reported_without_a_save_dialog() {
+    QFETCH(QString, stand_in);
+    remove_installed_pdf();
+    if (stand_in == QStringLiteral("folder")) QVERIFY(QDir().mkpath(installed_pdf()));
+    if (stand_in == QStringLiteral("dangling")) {
+      QVERIFY(QFile::link(folder_->filePath(QStringLiteral("yok.pdf")), installed_pdf()));
+    }
+    press_pdf_button();
+    QCOMPARE(platform_.take_dialogs(), (QList<Dialog>{{Dialog::Kind::error, QStringLiteral("Hata"), NOT_FOUND}}));
+    // The screen never looks for the file: its name is shown all the same.
+    QVERIFY(label(app_->container(), PDF_FILENAME));
+  }
+
+  void a_pdf_put_in_place_later_is_found_at_the_next_press() {
+    remove_installed_pdf();
+    press_pdf_button();
+    QCOMPARE(platform_.take_dialogs().size(), 1);
+    QVERIFY(write_file(installed_pdf(), PDF_BYTES));
+    platform_.answer_save(folder_->filePath(QStringLiteral("sonra.pdf")));
+    press_pdf_button();
+    QCOMPARE(platform_.take_dialogs().last().title, QStringLiteral("Başarılı"));
+  }
+
+  void cancelling_the_save_dialog_does_nothing() {
+    platform_.answer_save(std::nullopt);
+    press_pdf_button();
+    QCOMPARE(platform_.take_dialogs(), (QList<Dialog>{{Dialog::Kind::save, QStringLiteral("PDF Kaydet"), PDF_FILENAME}}));
+    QCOMPARE(files_in(folder_->path()), QStringList());
+  }
+
+  void the_installed_pdf_is_never_its_own_target_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("same_path") << QStringLiteral("path");
+    QTest::newRow("hard_link") << QStringLiteral("hard");
+    QTest::newRow("symbolic_link") << QStringLiteral("symbolic");
+  }
+  void the_installed_pdf_is_never_its_own_target() {
+    QFETCH(QString, kind);
+    QString target = installed_pdf();
+    if (kind == QStringLiteral("hard")) {
+      target = folder_->filePath(QStringLiteral("sert.pdf"));
+      QCOMPARE(::link(QFile::encodeName(installed_pdf()).constData(), QFile::encodeName(target).constData()), 0);
+    } else if (kind == QStringLiteral("symbolic")) {
+      target = folder_->filePath(QStringLiteral("sembolik.pdf"));
+      QVERIFY(QFile::link(installed_pdf(), target));
+    }
+    platform_.answer_save(target);
+    press_pdf_button();
+    expect_save_failure(QStringLiteral("aynı dosya"));
+    QCOMPARE(contents(installed_pdf()), PDF_BYTES);
+  }
+
+  void a_target_that_is_no_regular_file_is_refused_at_once_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << QStringLiteral("folder");
+    QTest::newRow("named_pipe") << QStringLiteral("pipe");
+    QTest::newRow("device") << QStringLiteral("device");
+  }
+  void a_target_that_is_no_regular_file_is_refused_at_once() {
+    QFETCH(QString, kind);
+    QString target = folder_->filePath(QStringLiteral("hedef.pdf"));
+    if (kind == QStringLiteral("folder")) QVERIFY(QDir().mkpath(target));
+    if (kind == QStringLiteral("pipe")) QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+    if (kind == QStringLiteral("device")) target = QStringLiteral("/dev/null");
+    platform_.answer_save(target);
+    QElapsedTimer timer;
+    timer.start();
+    press_pdf_button();
+    // Opening a pipe for writing would wait for a reader forever.
+    QVERIFY(timer.elapsed() < 5000);
+    expect_save_failure(target);
+    QCOMPARE(files_in(folder_->path()), kind == QStringLiteral("pipe") ? QStringList{QStringLiteral("hedef.pdf")}
+                                                                       : QStringList());
+  }
+
+  // A full disk in miniature: the file size limit makes the copy fail half
+  // way, after the first bytes are written.
+  void a_failed_write_leaves_the_old_target_intact() {
+    const QString target = folder_->filePath(QStringLiteral("eski.pdf"));
+    const QByteArray old_contents("önceki belge");
+    QVERIFY(write_file(target, old_contents));
+    platform_.answer_save(target);
+
+    rlimit saved{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    press_pdf_button();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous_handler);
+
+    expect_save_failure(target);
+    QCOMPARE(contents(target), old_contents);
+    QCOMPARE(files_in(folder_->path()), QStringList{QStringLiteral("eski.pdf")});
+    QCOMPARE(contents(installed_pdf()), PDF_BYTES);
+  }
+
+  void a_target_in_a_missing_folder_is_reported_with_its_path() {
+    const QString target = folder_->filePath(QStringLiteral("yok/kopya.pdf"));
+    platform_.answer_save(target);
+    press_pdf_button();
+    expect_save_failure(folder_->filePath(QStringLiteral("yok")));
+  }
+
+  void an_unreadable_pdf_is_reported_after_the_save_dialog() {
+    if (::geteuid() == 0) QSKIP("root reads every file");
+    QFile::setPermissions(installed_pdf(), QFileDevice::WriteOwner);
+    platform_.answer_save(folder_->filePath(QStringLiteral("kopya.pdf")));
+    press_pdf_button();
+    expect_save_failure(installed_pdf());
+  }
+
+  // The real save dialog appends ".pdf" to a name typed without it.
+  void the_save_dialog_appends_the_suffix() {
+    QtPlatform qt_platform;
+    QTimer::singleShot(0, [this] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      dialog->setDirectory(folder_->path());
+      dialog->selectFile(QStringLiteral("kopya"));
+      static_cast<QDialog*>(dialog)->accept();  // public in QDialog, overridden by the file dialog
+    });
+    const std::optional<QString> path = qt_platform.ask_save_path(
+        app_.get(), {QStringLiteral("PDF Kaydet"), PDF_FILENAME, QStringLiteral("PDF Dosyası"), QStringLiteral("*.pdf"),
+                     QStringLiteral(".pdf")});
+    QVERIFY(path);
+    QCOMPARE(QFileInfo(*path).fileName(), QStringLiteral("kopya.pdf"));
+  }
+};
+
+QTEST_MAIN(ReferencesTest)
+#include "references_test.moc"
