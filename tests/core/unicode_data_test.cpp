@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "code_points.h"
 #include "unicode_text.h"
 #include "white_space.h"
 
@@ -38,16 +39,6 @@ std::u32string parse_sequence(const std::string& text) {
   std::string item;
   while (in >> item) out.push_back(static_cast<char32_t>(std::stoul(item, nullptr, 16)));
   return out;
-}
-
-std::string hex(std::u32string_view s) {
-  std::string out;
-  char buffer[16];
-  for (const char32_t c : s) {
-    std::snprintf(buffer, sizeof buffer, "%s%04X", out.empty() ? "" : " ", static_cast<unsigned>(c));
-    out += buffer;
-  }
-  return "<" + out + ">";
 }
 
 bool is_surrogate(char32_t c) { return c >= 0xD800 && c < 0xE000; }

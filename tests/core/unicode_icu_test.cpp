@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "code_points.h"
 #include "unicode_text.h"
 
 namespace {
@@ -44,16 +45,6 @@ const Exception changed_since_icu[] = {
 bool is_exception(char32_t c) {
   return std::any_of(std::begin(changed_since_icu), std::end(changed_since_icu),
                      [c](const Exception& e) { return e.code_point == c; });
-}
-
-std::string hex(std::u32string_view s) {
-  std::string out;
-  char buffer[16];
-  for (const char32_t c : s) {
-    std::snprintf(buffer, sizeof buffer, "%s%04X", out.empty() ? "" : " ", static_cast<unsigned>(c));
-    out += buffer;
-  }
-  return "<" + out + ">";
 }
 
 std::u32string to_utf32(const icu::UnicodeString& s) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "code_points.h"
+
 namespace {
 
 using dilizi::unicode::decode_utf8;
@@ -13,16 +15,6 @@ using dilizi::unicode::encode_utf8;
 using dilizi::unicode::nfc_in_place;
 using dilizi::unicode::to_lower;
 using dilizi::unicode::to_nfc;
-
-std::string hex(std::u32string_view s) {
-  std::string out;
-  char buffer[16];
-  for (const char32_t c : s) {
-    std::snprintf(buffer, sizeof buffer, "%s%04X", out.empty() ? "" : " ", static_cast<unsigned>(c));
-    out += buffer;
-  }
-  return "<" + out + ">";
-}
 
 // Answers need the character data of Unicode 16.0 or later; the system's
 // ICU and Qt are older, which is why the tables exist at all.
