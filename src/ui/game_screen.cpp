@@ -147,8 +147,12 @@ void DiliziApp::check_guess() {
         render_game_screen();
       } else {
         show_message(MessageKind::error, QStringLiteral("Yanlış"), QStringLiteral("Yanlış tahmin, tekrar dene!"));
-        entry->clear();
-        entry->setFocus();
+        // Looked up again: the entry is only certain to exist before the
+        // dialog, which runs an event loop of its own.
+        if (QLineEdit* same_entry = guess_entry()) {
+          same_entry->clear();
+          same_entry->setFocus();
+        }
       }
       break;
     default:  // ignored: an empty or blank entry is not judged
