@@ -82,20 +82,10 @@ class GameFlowTest : public QObject {
 
 void GameFlowTest::init() {
   fail_on_qt_warnings();
-  platform_ = std::make_unique<ScriptedPlatform>();
-  app_ = std::make_unique<DiliziApp>(*platform_, nullptr, 1923);
-  QVERIFY(show_and_expose(*app_));
-  move_pointer_away(app_.get());
+  QVERIFY(open_window(platform_, app_, 1923));
 }
 
-void GameFlowTest::cleanup() {
-  if (platform_) {
-    QCOMPARE(platform_->unexpected(), QStringList());
-    QCOMPARE(platform_->unused_answers(), std::size_t{0});
-  }
-  app_.reset();
-  platform_.reset();
-}
+void GameFlowTest::cleanup() { close_window(platform_, app_); }
 
 void GameFlowTest::winningEveryCardOfTheHardLevel() {
   DiliziApp& app = *app_;

@@ -61,7 +61,7 @@ class ReferencesTest : public QObject {
     click(pdf_button);
   }
   void expect_save_failure(const QString& reason_part) {
-    const QList<Dialog> dialogs = platform_.take_dialogs();
+    const QList<Dialog> dialogs = platform_->take_dialogs();
     QCOMPARE(dialogs.size(), 2);
     QCOMPARE(dialogs[0].kind, Dialog::Kind::save);
     QCOMPARE(dialogs[1].kind, Dialog::Kind::error);
@@ -72,7 +72,7 @@ class ReferencesTest : public QObject {
   }
   QStringList files_in(const QString& folder) const { return QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden); }
 
-  ScriptedPlatform platform_;
+  std::unique_ptr<ScriptedPlatform> platform_;
   std::unique_ptr<DiliziApp> app_;
   std::unique_ptr<QTemporaryDir> folder_;
 
@@ -81,16 +81,11 @@ class ReferencesTest : public QObject {
     remove_installed_pdf();
     QVERIFY(write_file(installed_pdf(), PDF_BYTES));
     folder_ = std::make_unique<QTemporaryDir>();
-    platform_ = ScriptedPlatform();
-    app_ = std::make_unique<DiliziApp>(platform_);
-    QVERIFY(show_and_expose(*app_));
-    move_pointer_away(app_.get());
+    QVERIFY(open_window(platform_, app_, 1071));
   }
 
   void cleanup() {
-    app_.reset();
-    QCOMPARE(platform_.unexpected(), QStringList());
-    QCOMPARE(platform_.unused_answers(), std::size_t{0});
+    close_window(platform_, app_);
     remove_installed_pdf();
   }
 
@@ -185,20 +180,20 @@ class ReferencesTest : public QObject {
     press(label(app_->container(), second), QPoint(2, 2));
     release(label(app_->container(), second), QPoint(2, 2));
     press(label(app_->container(), second), QPoint(2, 2));
-    QCOMPARE(platform_.opened_addresses(), (QStringList{first, second, second}));
-    QVERIFY(platform_.dialogs().isEmpty());
+    QCOMPARE(platform_->opened_addresses(), (QStringList{first, second, second}));
+    QVERIFY(platform_->dialogs().isEmpty());
   }
 
   void saves_a_copy_and_says_so() {
     const QString target = folder_->filePath(QStringLiteral("kopya.pdf"));
-    platform_.answer_save(target);
+    platform_->answer_save(target);
     press_pdf_button();
     QCOMPARE(contents(target), PDF_BYTES);
-    QCOMPARE(platform_.take_dialogs(),
+    QCOMPARE(platform_->take_dialogs(),
              (QList<Dialog>{{Dialog::Kind::save, QStringLiteral("PDF Kaydet"), PDF_FILENAME},
                             {Dialog::Kind::information, QStringLiteral("Başarılı"),
                              QStringLiteral("PDF başarıyla kaydedildi!")}}));
-    const SaveRequest& request = platform_.save_requests().constFirst();
+    const SaveRequest& request = platform_->save_requests().constFirst();
     QCOMPARE(request.type_description, QStringLiteral("PDF Dosyası"));
     QCOMPARE(request.pattern, QStringLiteral("*.pdf"));
     QCOMPARE(request.default_suffix, QStringLiteral(".pdf"));
@@ -208,10 +203,10 @@ class ReferencesTest : public QObject {
   void an_existing_target_is_replaced() {
     const QString target = folder_->filePath(QStringLiteral("eski.pdf"));
     QVERIFY(write_file(target, QByteArray(300000, 'o')));
-    platform_.answer_save(target);
+    platform_->answer_save(target);
     press_pdf_button();
     QCOMPARE(contents(target), PDF_BYTES);
-    QCOMPARE(platform_.take_dialogs().last().title, QStringLiteral("Başarılı"));
+    QCOMPARE(platform_->take_dialogs().last().title, QStringLiteral("Başarılı"));
   }
 
   void a_symbolic_link_as_target_is_followed() {
@@ -219,7 +214,7 @@ class ReferencesTest : public QObject {
     const QString link = folder_->filePath(QStringLiteral("bag.pdf"));
     QVERIFY(write_file(real, "eski"));
     QVERIFY(QFile::link(real, link));
-    platform_.answer_save(link);
+    platform_->answer_save(link);
     press_pdf_button();
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(contents(real), PDF_BYTES);
@@ -239,7 +234,7 @@ class ReferencesTest : public QObject {
       QVERIFY(QFile::link(folder_->filePath(QStringLiteral("yok.pdf")), installed_pdf()));
     }
     press_pdf_button();
-    QCOMPARE(platform_.take_dialogs(), (QList<Dialog>{{Dialog::Kind::error, QStringLiteral("Hata"), NOT_FOUND}}));
+    QCOMPARE(platform_->take_dialogs(), (QList<Dialog>{{Dialog::Kind::error, QStringLiteral("Hata"), NOT_FOUND}}));
     // The screen never looks for the file: its name is shown all the same.
     QVERIFY(label(app_->container(), PDF_FILENAME));
   }
@@ -247,17 +242,17 @@ class ReferencesTest : public QObject {
   void a_pdf_put_in_place_later_is_found_at_the_next_press() {
     remove_installed_pdf();
     press_pdf_button();
-    QCOMPARE(platform_.take_dialogs().size(), 1);
+    QCOMPARE(platform_->take_dialogs().size(), 1);
     QVERIFY(write_file(installed_pdf(), PDF_BYTES));
-    platform_.answer_save(folder_->filePath(QStringLiteral("sonra.pdf")));
+    platform_->answer_save(folder_->filePath(QStringLiteral("sonra.pdf")));
     press_pdf_button();
-    QCOMPARE(platform_.take_dialogs().last().title, QStringLiteral("Başarılı"));
+    QCOMPARE(platform_->take_dialogs().last().title, QStringLiteral("Başarılı"));
   }
 
   void cancelling_the_save_dialog_does_nothing() {
-    platform_.answer_save(std::nullopt);
+    platform_->answer_save(std::nullopt);
     press_pdf_button();
-    QCOMPARE(platform_.take_dialogs(), (QList<Dialog>{{Dialog::Kind::save, QStringLiteral("PDF Kaydet"), PDF_FILENAME}}));
+    QCOMPARE(platform_->take_dialogs(), (QList<Dialog>{{Dialog::Kind::save, QStringLiteral("PDF Kaydet"), PDF_FILENAME}}));
     QCOMPARE(files_in(folder_->path()), QStringList());
   }
 
@@ -277,7 +272,7 @@ class ReferencesTest : public QObject {
       target = folder_->filePath(QStringLiteral("sembolik.pdf"));
       QVERIFY(QFile::link(installed_pdf(), target));
     }
-    platform_.answer_save(target);
+    platform_->answer_save(target);
     press_pdf_button();
     expect_save_failure(QStringLiteral("aynı dosya"));
     QCOMPARE(contents(installed_pdf()), PDF_BYTES);
@@ -295,7 +290,7 @@ class ReferencesTest : public QObject {
     if (kind == QStringLiteral("folder")) QVERIFY(QDir().mkpath(target));
     if (kind == QStringLiteral("pipe")) QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
     if (kind == QStringLiteral("device")) target = QStringLiteral("/dev/null");
-    platform_.answer_save(target);
+    platform_->answer_save(target);
     QElapsedTimer timer;
     timer.start();
     press_pdf_button();
@@ -312,7 +307,7 @@ class ReferencesTest : public QObject {
     const QString target = folder_->filePath(QStringLiteral("eski.pdf"));
     const QByteArray old_contents("önceki belge");
     QVERIFY(write_file(target, old_contents));
-    platform_.answer_save(target);
+    platform_->answer_save(target);
 
     rlimit saved{};
     QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -332,7 +327,7 @@ class ReferencesTest : public QObject {
 
   void a_target_in_a_missing_folder_is_reported_with_its_path() {
     const QString target = folder_->filePath(QStringLiteral("yok/kopya.pdf"));
-    platform_.answer_save(target);
+    platform_->answer_save(target);
     press_pdf_button();
     expect_save_failure(folder_->filePath(QStringLiteral("yok")));
   }
@@ -340,7 +335,7 @@ class ReferencesTest : public QObject {
   void an_unreadable_pdf_is_reported_after_the_save_dialog() {
     if (::geteuid() == 0) QSKIP("root reads every file");
     QFile::setPermissions(installed_pdf(), QFileDevice::WriteOwner);
-    platform_.answer_save(folder_->filePath(QStringLiteral("kopya.pdf")));
+    platform_->answer_save(folder_->filePath(QStringLiteral("kopya.pdf")));
     press_pdf_button();
     expect_save_failure(installed_pdf());
   }

@@ -234,17 +234,10 @@ class WindowTest : public QObject {
 
 void WindowTest::init() {
   fail_on_qt_warnings();
-  platform_ = std::make_unique<ScriptedPlatform>();
-  app_ = std::make_unique<DiliziApp>(*platform_, nullptr, 20240611);
-  QVERIFY(show_and_expose(*app_));
-  move_pointer_away(app_.get());
+  QVERIFY(open_window(platform_, app_, 20240611));
 }
 
-void WindowTest::cleanup() {
-  if (platform_) QCOMPARE(platform_->unexpected(), QStringList());
-  app_.reset();
-  platform_.reset();
-}
+void WindowTest::cleanup() { close_window(platform_, app_); }
 
 void WindowTest::startsOnTheMainScreenInTheLightTheme() {
   DiliziApp& app = *app_;
