@@ -68,10 +68,6 @@ Label::Label(const LabelOptions& options, QWidget* parent)
   lay_out_text();
 }
 
-void Label::set_label_font(const QFont& font) {
-  setFont(font);  // the change event lays the text out again
-}
-
 void Label::set_background(const QString& colour) {
   background_ = colour;
   update();
@@ -83,6 +79,7 @@ void Label::set_relief(Relief relief) {
 }
 
 void Label::changeEvent(QEvent* event) {
+  // A new font, as the pulsing title gets at every step, changes the size.
   if (event->type() == QEvent::FontChange) {
     lay_out_text();
     updateGeometry();

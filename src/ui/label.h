@@ -44,8 +44,6 @@ class Label : public QWidget {
   explicit Label(const LabelOptions& options, QWidget* parent = nullptr);
 
   const QString& text() const { return text_; }
-  QFont font_in_use() const { return font(); }
-  void set_label_font(const QFont& font);
   const QString& background() const { return background_; }
   void set_background(const QString& colour);
   const QString& foreground() const { return foreground_; }

@@ -45,7 +45,7 @@ void DiliziApp::animate_title() {
   } else {
     if (--anim_size_ <= 22) anim_growing_ = true;
   }
-  title->set_label_font(helvetica(anim_size_, FontStyle::bold));
+  title->setFont(helvetica(anim_size_, FontStyle::bold));
   anim_job_.start();
 }
 

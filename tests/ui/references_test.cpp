@@ -113,14 +113,14 @@ class ReferencesTest : public QObject {
                           PDF_FILENAME, QStringLiteral("📄 PDF'i İndir")}));
 
     ColorButton* back = button(app_->container(), QStringLiteral("← Geri"));
-    QCOMPARE(back->font_in_use().pointSize(), 12);
-    QVERIFY(back->font_in_use().bold());
+    QCOMPARE(back->font().pointSize(), 12);
+    QVERIFY(back->font().bold());
     QCOMPARE(back->normal_bg(), QStringLiteral("#e74c3c"));
     QCOMPARE(back->foreground(), QStringLiteral("white"));
 
     Label* heading = label(app_->container(), QStringLiteral("Kaynakça"));
-    QCOMPARE(heading->font_in_use().pointSize(), 16);
-    QVERIFY(heading->font_in_use().bold());
+    QCOMPARE(heading->font().pointSize(), 16);
+    QVERIFY(heading->font().bold());
     QCOMPARE(heading->background(), colours.bg_color);
     QCOMPARE(heading->foreground(), colours.fg_color);
 
@@ -128,9 +128,9 @@ class ReferencesTest : public QObject {
     for (const ReferenceLink& link : REFERENCE_LINKS) {
       Label* link_label = label(app_->container(), QString::fromUtf8(link.address));
       QVERIFY(link_label);
-      QCOMPARE(link_label->font_in_use().family(), QStringLiteral("Helvetica"));
-      QCOMPARE(link_label->font_in_use().pointSize(), 11);
-      QVERIFY(link_label->font_in_use().underline());
+      QCOMPARE(link_label->font().family(), QStringLiteral("Helvetica"));
+      QCOMPARE(link_label->font().pointSize(), 11);
+      QVERIFY(link_label->font().underline());
       QCOMPARE(link_label->background(), colours.card_bg);
       QCOMPARE(link_label->foreground(), colours.fg_color);
       QCOMPARE(link_label->cursor().shape(), Qt::PointingHandCursor);
@@ -156,10 +156,10 @@ class ReferencesTest : public QObject {
     QCOMPARE(pdf_box->background(), colours.bg_color);
     QCOMPARE(pdf_box->border().relief, Relief::groove);
     QCOMPARE(pdf_box->border().width, 1);
-    QCOMPARE(file_name->font_in_use().pointSize(), 10);
-    QVERIFY(file_name->font_in_use().bold());
+    QCOMPARE(file_name->font().pointSize(), 10);
+    QVERIFY(file_name->font().bold());
     QCOMPARE(file_name->background(), colours.bg_color);
-    QCOMPARE(pdf_button->font_in_use().pointSize(), 9);
+    QCOMPARE(pdf_button->font().pointSize(), 9);
     QCOMPARE(pdf_button->normal_bg(), QStringLiteral("#3498db"));
     QCOMPARE(geometry_in_window(pdf_button).top() - geometry_in_window(file_name).bottom() - 1, 4);
     QCOMPARE(geometry_in_window(pdf_box).left(), geometry_in_window(card).left() + 1 + 20);

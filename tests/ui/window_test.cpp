@@ -160,7 +160,7 @@ ScreenLook expected_look(const QString& screen, const Theme& t, DiliziApp& app) 
 
 // Tells which property of which widget differs, or nothing.
 QString difference(const Label& shown, const Look& look) {
-  const QFont font = shown.font_in_use();
+  const QFont font = shown.font();
   QStringList wrong;
   if (shown.text() != look.text) wrong << "text " + shown.text();
   if (font.family() != "Helvetica") wrong << "family " + font.family();
@@ -187,7 +187,7 @@ int centre_x(const QRect& r) { return r.x() + r.width() / 2; }
 // The size of a button of `chars` characters and `lines` lines with the
 // button's default spacing and border.
 QSize button_size(const Label& shown, int chars, int lines) {
-  const QFontMetrics metrics(shown.font_in_use());
+  const QFontMetrics metrics(shown.font());
   return {chars * metrics.horizontalAdvance(QLatin1Char('0')) + 2 * (8 + 2), lines * metrics.lineSpacing() + 2 * (4 + 2)};
 }
 
@@ -270,7 +270,7 @@ void WindowTest::startsOnTheMainScreenInTheLightTheme() {
 
   // The title has taken its first step before the first drawing.
   QCOMPARE(pulse_of(app), (Pulse{25, true}));
-  QCOMPARE(app.title_label()->font_in_use().pointSize(), 25);
+  QCOMPARE(app.title_label()->font().pointSize(), 25);
   QVERIFY(app.anim_job().isActive());
 
   QCOMPARE(app.saved_guess(), QString());
@@ -295,7 +295,7 @@ void WindowTest::titlePulsesBetween22And28() {
   while (sizes.size() < expected.size()) {
     app.animate_title();
     sizes << app.anim_size();
-    const QFont font = app.title_label()->font_in_use();
+    const QFont font = app.title_label()->font();
     QCOMPARE(font.pointSize(), app.anim_size());
     QVERIFY(font.bold());
     // One step pending, 200 ms away.
@@ -336,7 +336,7 @@ void WindowTest::leavingTheMainScreenStopsTheTitleAndComingBackGoesOn() {
 
   app.show_main_screen();
   QCOMPARE(pulse_of(app), (Pulse{26, false}));
-  QCOMPARE(app.title_label()->font_in_use().pointSize(), 26);
+  QCOMPARE(app.title_label()->font().pointSize(), 26);
   QVERIFY(app.anim_job().isActive());
   QCOMPARE(app.anim_job().interval(), 200);
 }
@@ -347,7 +347,7 @@ void WindowTest::everyThemeSwitchOnTheMainScreenStepsTheTitleOnce() {
     const Pulse expected = pulse_of(app).next();
     app.toggle_theme();
     QCOMPARE(pulse_of(app), expected);
-    QCOMPARE(app.title_label()->font_in_use().pointSize(), expected.size);
+    QCOMPARE(app.title_label()->font().pointSize(), expected.size);
     QVERIFY(app.anim_job().isActive());
     QCOMPARE(QAbstractEventDispatcher::instance()->registeredTimers(const_cast<QTimer*>(&app.anim_job())).size(), 1);
   }
