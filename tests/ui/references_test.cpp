@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -483,6 +484,10 @@ class ReferencesTest : public QObject {
                      QStringLiteral(".pdf")});
     QVERIFY(path);
     QCOMPARE(QFileInfo(*path).fileName(), QStringLiteral("kopya.pdf"));
+    // The dialog remembers its folders in the user's settings: those of a
+    // home made for the test, never of the person who runs it.
+    QVERIFY2(QDir::homePath().contains(QStringLiteral("dilizi-test-home")), qPrintable(QDir::homePath()));
+    QVERIFY(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).startsWith(QDir::homePath()));
   }
 };
 
