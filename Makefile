@@ -15,7 +15,8 @@ PACKAGES := cmake make g++ pkg-config \
             $(if $(shell command -v npm),,nodejs npm) $(if $(shell command -v python3),,python3) \
             libgtest-dev libgmock-dev libbenchmark-dev libicu-dev \
             qt6-base-dev qt6-translations-l10n fonts-urw-base35 fonts-noto-color-emoji \
-            xvfb x11-utils xauth desktop-file-utils appstream
+            xvfb x11-utils xauth desktop-file-utils appstream \
+            dbus at-spi2-core python3-pyatspi
 
 CMAKE_FLAGS := -DDILIZI_WARNINGS_AS_ERRORS=ON
 

@@ -3,6 +3,9 @@
   x11_window.py close WINDOW
       Asks the window to close as a window manager's close button does: a
       WM_DELETE_WINDOW message of the WM_PROTOCOLS kind.
+  x11_window.py focus WINDOW
+      Gives the window the keyboard focus, as a window manager does with the
+      window that it shows: without one, a new window never becomes active.
   x11_window.py shot WINDOW PNG WIDTH HEIGHT BACKGROUND COLOUR...
       Grabs the window's WIDTH x HEIGHT pixels until its top left pixel has the BACKGROUND colour and
       each COLOUR ("rrggbb") fills at least MIN_PIXELS pixels, or the time is
@@ -25,6 +28,7 @@ PAINT_DEADLINE_S = 10.0
 
 CLIENT_MESSAGE = 33
 Z_PIXMAP = 2
+REVERT_TO_PARENT = 2
 ALL_PLANES = ctypes.c_ulong(~0 & 0xFFFFFFFFFFFFFFFF)
 
 
@@ -80,6 +84,7 @@ def load_xlib():
     x.XFlush.argtypes = [ctypes.c_void_p]
     x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
     x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    x.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
     return x
 
 
@@ -94,6 +99,12 @@ def close(x, display, window):
     if not x.XSendEvent(display, window, 0, 0, ctypes.byref(event)):
         sys.exit("x11_window: the close message could not be sent")
     x.XFlush(display)
+    return 0
+
+
+def focus(x, display, window):
+    x.XSetInputFocus(display, window, REVERT_TO_PARENT, 0)  # CurrentTime
+    x.XSync(display, 0)
     return 0
 
 
@@ -172,7 +183,7 @@ def shot(x, display, window, path, background, colours, width, height):
 
 
 def main(argv):
-    if len(argv) < 3 or argv[1] not in ("close", "shot"):
+    if len(argv) < 3 or argv[1] not in ("close", "focus", "shot"):
         sys.exit(__doc__)
     x = load_xlib()
     display = x.XOpenDisplay(None)
@@ -182,6 +193,8 @@ def main(argv):
     try:
         if argv[1] == "close":
             return close(x, display, window)
+        if argv[1] == "focus":
+            return focus(x, display, window)
         if len(argv) < 7:
             sys.exit(__doc__)
         return shot(x, display, window, argv[3], argv[6], argv[7:], int(argv[4]), int(argv[5]))
