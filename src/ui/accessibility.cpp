@@ -106,7 +106,7 @@ QString spoken_text(const QString& shown) {
   return spoken;
 }
 
-QString card_description(int card_number, const QString& chain, const QString& lives, const QString& level,
+QString card_description(std::size_t card_number, const QString& chain, const QString& lives, const QString& level,
                          std::size_t remaining) {
   return QStringLiteral("Kart %1: %2 %3. Seviye: %4, kalan kart: %5.")
       .arg(card_number)

@@ -23,7 +23,7 @@ QString spoken_text(const QString& shown);
 // What the game card tells a listener that a sighted player sees on it and
 // above it: the card number, the forms on show, the lives, the level and the
 // cards left. `chain` and `lives` are the spoken texts of their labels.
-QString card_description(int card_number, const QString& chain, const QString& lives, const QString& level,
+QString card_description(std::size_t card_number, const QString& chain, const QString& lives, const QString& level,
                          std::size_t remaining);
 
 }  // namespace dilizi
