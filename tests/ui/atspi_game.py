@@ -153,16 +153,13 @@ def main():
         if event.detail1:
             focus_events.append(event.type)
 
-    def expect_announced(what, chain, with_event=True):
+    def expect_announced(what, chain):
         """A focus event came, and the object that has the focus now is the
-        entry, described by `chain`: what a screen reader reads on focus.
-        The registry passes a new listener on to the program only after a
-        while, so the first card's event may come too early to be heard."""
+        entry, described by `chain`: what a screen reader reads on focus."""
 
         def announced():
             entry = find("text", "Tahmin")
-            return ((focus_events or not with_event) and entry.getState().contains(pyatspi.STATE_FOCUSED)
-                    and entry.description == chain)
+            return focus_events and entry.getState().contains(pyatspi.STATE_FOCUSED) and entry.description == chain
 
         if not wait_for(what, announced, fatal=False):
             entry = find("text", "Tahmin")
@@ -192,6 +189,7 @@ def play(chains, window, focus_events, expect_announced):
     wait_for("the window's activation", lambda: application()[0].getState().contains(pyatspi.STATE_ACTIVE))
     press("push button", "Oyna")
     press("push button", LEVEL[0])
+    del focus_events[:]
     press("push button", "Evet")
 
     for card in range(CARDS):
@@ -207,7 +205,7 @@ def play(chains, window, focus_events, expect_announced):
         expect("the card tells its number, forms, lives and level: %r" % card_panel.description,
                card_panel.description.startswith("Kart %d: %s %s. Seviye: KOLAY" % (number, chain, lives)))
         if card == 0:
-            expect_announced("the first card", chain, with_event=False)
+            expect_announced("the first card", chain)
 
         if len(steps) > 2:
             del focus_events[:]

@@ -12,7 +12,7 @@
 set -u
 
 if [ "${1:-}" != "--in-session" ]; then
-  for tool in Xvfb xwininfo dbus-run-session timeout; do
+  for tool in Xvfb xwininfo xdpyinfo dbus-run-session timeout; do
     if ! command -v "$tool" >/dev/null 2>&1; then
       echo "SKIP: $tool is not installed"
       exit 77
@@ -69,11 +69,23 @@ tenths() {  # tenths LIMIT CONDITION...: waits up to LIMIT tenths of a second
   done
 }
 
-timeout "$SERVER_LIMIT_S" Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" \
-  >"$work/server.log" 2>&1 &
-server_pid=$!
-if ! tenths 100 test -s "$work/display"; then
-  echo "SKIP: the virtual X server did not start"
+# The server picks a free display itself and writes its number once it
+# accepts connections. Servers of other test runs come and go meanwhile, so
+# a display that cannot be reached after all gets a second and third try.
+for attempt in 1 2 3; do
+  rm -f "$work/display"
+  timeout "$SERVER_LIMIT_S" Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" \
+    >"$work/server.log" 2>&1 &
+  server_pid=$!
+  if tenths 100 test -s "$work/display" && DISPLAY=":$(cat "$work/display")" xdpyinfo >/dev/null 2>&1; then
+    break
+  fi
+  kill "$server_pid" 2>/dev/null
+  wait "$server_pid" 2>/dev/null
+  server_pid=""
+done
+if [ -z "$server_pid" ]; then
+  echo "SKIP: no virtual X server could be reached"
   cat "$work/server.log"
   exit 77
 fi
