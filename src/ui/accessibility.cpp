@@ -31,7 +31,7 @@ class AccessibleLabel final : public QAccessibleWidget {
         return spoken_text(label()->text());
       case QAccessible::Description: {
         const QList<QKeySequence> keys = keys_of(label());
-        if (!keys.isEmpty()) return QStringLiteral("Kısayol: %1").arg(key_names(keys));
+        if (!keys.isEmpty()) return QStringLiteral("Kısayol: %1").arg(key_names(keys).join(QStringLiteral(" veya ")));
         return QAccessibleWidget::text(kind);
       }
       default:
@@ -60,10 +60,7 @@ class AccessibleLabel final : public QAccessibleWidget {
   }
 
   QStringList keyBindingsForAction(const QString& action_name) const override {
-    QStringList names;
-    if (action_name != pressAction()) return names;
-    for (const QKeySequence& key : keys_of(label())) names << key.toString(QKeySequence::NativeText);
-    return names;
+    return action_name == pressAction() ? key_names(keys_of(label())) : QStringList{};
   }
 
  private:

@@ -1,7 +1,6 @@
 #include "keyboard.h"
 
 #include <QShortcut>
-#include <QStringList>
 
 #include "label.h"
 
@@ -27,10 +26,10 @@ QList<QKeySequence> keys_of(const QWidget* widget) {
   return keys;
 }
 
-QString key_names(const QList<QKeySequence>& keys) {
+QStringList key_names(const QList<QKeySequence>& keys) {
   QStringList names;
   for (const QKeySequence& key : keys) names << key.toString(QKeySequence::NativeText);
-  return names.join(QStringLiteral(" veya "));
+  return names;
 }
 
 }  // namespace dilizi

@@ -7,7 +7,7 @@
 
 #include <QKeySequence>
 #include <QList>
-#include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -32,8 +32,7 @@ inline QList<QKeySequence> leave_game_keys() { return {QKeySequence(Qt::ALT | Qt
 // The keys that `add_keys` gave `widget`; empty when it has none.
 QList<QKeySequence> keys_of(const QWidget* widget);
 
-// The keys as a player reads them, joined by "veya" (or): "Ctrl+T",
-// "Return veya O".
-QString key_names(const QList<QKeySequence>& keys);
+// The keys as a player reads them, in the language of the interface.
+QStringList key_names(const QList<QKeySequence>& keys);
 
 }  // namespace dilizi
