@@ -13,9 +13,9 @@ namespace dilizi {
 namespace {
 
 // The letters that a keyboard without Turkish letters cannot type: first
-// the seven that have a key (ı and İ being the pair that an English
-// keyboard gets wrong both ways), then the remaining capitals. I and i are
-// on every keyboard.
+// the seven that have a key, İ among them since the I of such a keyboard is
+// the capital of ı, not of i; then the remaining capitals. I and i are on
+// every keyboard.
 constexpr char16_t LETTERS_WITH_KEYS[] = u"çğıİöşü";
 constexpr char16_t OTHER_CAPITALS[] = u"ÇĞÖŞÜ";
 constexpr qsizetype KEYED_LETTERS = std::size(LETTERS_WITH_KEYS) - 1;  // without the closing zero
