@@ -18,7 +18,8 @@ RUN_PACKAGES  := cmake make g++ pkg-config \
 TEST_PACKAGES := $(RUN_PACKAGES) \
                  $(if $(shell command -v npm),,nodejs npm) $(if $(shell command -v python3),,python3) \
                  libgtest-dev libgmock-dev libbenchmark-dev libicu-dev \
-                 xvfb x11-utils xauth desktop-file-utils appstream lintian
+                 xvfb x11-utils xauth desktop-file-utils appstream lintian \
+                 dbus at-spi2-core python3-pyatspi
 
 CMAKE_FLAGS := -DDILIZI_WARNINGS_AS_ERRORS=ON
 
