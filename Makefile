@@ -19,7 +19,7 @@ PACKAGES := cmake make g++ pkg-config \
 
 CMAKE_FLAGS := -DDILIZI_WARNINGS_AS_ERRORS=ON
 
-.PHONY: test run deps unicode-tables screenshots
+.PHONY: test run deps unicode-tables screenshots bench
 
 run: deps
 	@if [ -z "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ] || { [ -n "$${DISPLAY:-}" ] && ! xdpyinfo >/dev/null 2>&1; }; then \
@@ -50,6 +50,12 @@ $(UCD_DIR)/.fetched: tools/unicode/package-lock.json
 # Regenerates the committed Unicode tables from the pinned data.
 unicode-tables: deps $(UCD_DIR)/.fetched
 	python3 tools/unicode/generate_tables.py --ucd $(UCD_PACKAGE) --out src/core/unicode_tables.cpp
+
+# Every benchmark, offscreen and on a virtual X server: figures to read,
+# each against its yardstick from the same run, never a pass or a fail.
+bench: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target run_benchmarks
 
 # A PNG of every screen in both themes, drawn offscreen, for the README.
 screenshots: deps

@@ -161,6 +161,19 @@ int main(int argc, char* argv[]) {
   bench.run("main -> references", [&] { window.show_main_screen(); }, [&] { window.show_references(); });
   bench.run("references -> main", [&] { window.show_references(); }, [&] { window.show_main_screen(); });
 
+  // The same by mouse, through the window system as a player's clicks go,
+  // with the pointer moved onto the button and away again.
+  const auto click = [&](const QString& text) {
+    if (dilizi::ColorButton* target = dilizi::testing::button(window.container(), text)) {
+      dilizi::testing::click(target);
+    }
+  };
+  bench.run("by mouse: main -> level selection", [&] { window.show_main_screen(); }, [&] { click("Oyna"); });
+  bench.run("by mouse: theme switch, game screen", [&] {
+        if (!window.guess_entry()) window.start_game(true);
+      },
+      [&] { click(window.colors().mode_btn_text); });
+
   // Guesses on the game screen; a fresh game whenever lives run short.
   const auto game_with_lives = [&] {
     if (!window.guess_entry() || window.game().lives() < 2 || window.game().current_pool().empty()) {
