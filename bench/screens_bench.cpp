@@ -2,8 +2,8 @@
 // the real window: a theme switch on every screen, each change of screen,
 // a right and a wrong guess with their dialogs answered by the scripted
 // platform. Each is compared with a plain repaint of the screen it leaves
-// on show, measured in the same run, and the paints of the window that
-// it took are counted: one is all a change needs.
+// on show, measured in the same run, and the paint passes that it took
+// are counted.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/screens_bench [SAMPLES] [CASE]
 // (or under xvfb-run); CASE runs only the cases whose name holds it, as
 // for counting instructions with callgrind --toggle-collect='*measured_frame*'.
@@ -30,21 +30,28 @@ using dilizi::DiliziApp;
 using dilizi::bench::median;
 using dilizi::bench::percentile;
 
-// Counts the paints of one window: each paint pass that reaches the
-// window itself, not only some of its widgets.
+// Counts the paint passes of one window: each update request to it that
+// paints at least one of its widgets, wholly or in part.
 class PaintCounter final : public QObject {
  public:
-  explicit PaintCounter(QWidget& window) : window_(window) { window.installEventFilter(this); }
+  explicit PaintCounter(QWidget& window) : window_(window) { QApplication::instance()->installEventFilter(this); }
 
   int paints() const { return paints_; }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == &window_ && event->type() == QEvent::Paint) ++paints_;
+    if (watched == &window_ && event->type() == QEvent::UpdateRequest) {
+      request_pending_ = true;
+    } else if (request_pending_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
+               static_cast<QWidget*>(watched)->window() == &window_) {
+      request_pending_ = false;
+      ++paints_;
+    }
     return false;
   }
 
  private:
   QWidget& window_;
+  bool request_pending_ = false;
   int paints_ = 0;
 };
 
