@@ -5,7 +5,7 @@
 // on show, measured in the same run, and the paint passes that it took
 // are counted.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/screens_bench [SAMPLES] [CASE]
-// (or under xvfb-run); CASE runs only the cases whose name holds it, as
+// (or under xvfb-run); CASE runs only the cases whose name begins so, as
 // for counting instructions with callgrind --toggle-collect='*measured_frame*'.
 
 #include <QApplication>
@@ -93,7 +93,7 @@ struct Bench {
   // left on show; `prepare` runs untimed before each. A few unmeasured
   // rounds first warm the caches, as a player's first minute does.
   void run(const std::string& name, const std::function<void()>& prepare, const std::function<void()>& action) const {
-    if (!only.empty() && name.find(only) == std::string::npos) return;
+    if (name.rfind(only, 0) != 0) return;
     for (int round = 0; round < 3; ++round) {
       prepare();
       action();
