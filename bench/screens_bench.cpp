@@ -96,6 +96,7 @@ struct Bench {
     if (name.rfind(only, 0) != 0) return;
     for (int round = 0; round < 3; ++round) {
       prepare();
+      finish_frame(counter);
       action();
       finish_frame(counter);
     }
@@ -103,6 +104,7 @@ struct Bench {
     int paints = 0;
     for (int i = 0; i < samples; ++i) {
       prepare();
+      finish_frame(counter);
       const int paints_before = counter.paints();
       times.push_back(measured_frame(action, counter));
       paints += counter.paints() - paints_before;
