@@ -23,7 +23,7 @@ TEST_PACKAGES := $(RUN_PACKAGES) \
 
 CMAKE_FLAGS := -DDILIZI_WARNINGS_AS_ERRORS=ON
 
-.PHONY: test run deps run-deps unicode-tables screenshots
+.PHONY: test run deps run-deps unicode-tables screenshots bench
 
 # Without a display the game says so itself, in one line.
 run: run-deps
@@ -54,6 +54,12 @@ $(UCD_DIR)/.fetched: tools/unicode/package-lock.json
 # Regenerates the committed Unicode tables from the pinned data.
 unicode-tables: deps $(UCD_DIR)/.fetched
 	python3 tools/unicode/generate_tables.py --ucd $(UCD_PACKAGE) --out src/core/unicode_tables.cpp
+
+# Every benchmark, offscreen and on a virtual X server: figures to read,
+# each against its yardstick from the same run, never a pass or a fail.
+bench: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target run_benchmarks
 
 # A PNG of every screen in both themes, drawn offscreen, for the README.
 screenshots: run-deps

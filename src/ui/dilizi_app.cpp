@@ -1,5 +1,7 @@
 #include "dilizi_app.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPalette>
 #include <QVBoxLayout>
 
@@ -8,6 +10,45 @@
 #include "keyboard.h"
 
 namespace dilizi {
+
+// Holds back the window's painting while a new screen comes up, and lets
+// it paint once, when the new widgets have been shown and laid out. Showing
+// a widget posts an update of low priority for it, after any paint already
+// asked for (by the pressed button, say); the window would paint the new
+// screen for that request and then again for the updates. So while the
+// hold is on, the window's paint requests wait, and the hold ends through
+// an event of the same low priority that goes to the back of the queue
+// twice: behind what the screen's build posted, and behind what delivering
+// that posted in turn. Then one request paints all that has changed.
+class DiliziApp::UpdateHold final : public QObject {
+ public:
+  explicit UpdateHold(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
+
+  void hold() {
+    if (queues_left_ > 0) return;  // held already, by another screen in the same handler
+    queues_left_ = 2;
+    QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    return watched == &window_ && event->type() == QEvent::UpdateRequest && queues_left_ > 0;
+  }
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::User) return QObject::event(event);
+    if (--queues_left_ > 0) {
+      QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
+    } else {
+      QCoreApplication::postEvent(&window_, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+    }
+    return true;
+  }
+
+ private:
+  QWidget& window_;
+  int queues_left_ = 0;
+};
 
 const Palette LIGHT_PALETTE{"#f4f4f9", "#ffffff", "#000000", "#000000", "#e0e0e0", "🌙 Koyu Mod"};
 const Palette DARK_PALETTE{"#121212", "#1e1e1e", "#ffffff", "#ffffff", "#2d2d2d", "☀️ Açık Mod"};
@@ -18,7 +59,7 @@ DiliziApp::DiliziApp(Platform& platform, QWidget* parent, std::uint64_t seed)
     : DiliziApp(platform, parent, GameState(seed)) {}
 
 DiliziApp::DiliziApp(Platform& platform, QWidget* parent, GameState game)
-    : QWidget(parent), platform_(platform), game_(std::move(game)) {
+    : QWidget(parent), platform_(platform), game_(std::move(game)), update_hold_(new UpdateHold(*this)) {
   install_accessibility();
   setWindowTitle(QStringLiteral("DİLİZİ"));
   setFixedSize(850, 478);
@@ -87,6 +128,7 @@ void DiliziApp::add_top_bar() {
 }
 
 void DiliziApp::begin_screen(std::function<void()> screen) {
+  update_hold_->hold();
   current_screen_func_ = std::move(screen);
   clear_container();
   add_top_bar();

@@ -87,6 +87,8 @@ class DiliziApp : public QWidget {
  private:
   DiliziApp(Platform& platform, QWidget* parent, GameState game);
 
+  class UpdateHold;
+
   // Records `screen` as the one that a theme switch builds again, empties
   // the container and adds the top bar: the start of every screen.
   void begin_screen(std::function<void()> screen);
@@ -110,6 +112,7 @@ class DiliziApp : public QWidget {
   std::function<void()> current_screen_func_;
   QPointer<Label> title_label_;
   QPointer<QLineEdit> guess_entry_;
+  UpdateHold* update_hold_;  // a child of the window
 };
 
 }  // namespace dilizi

@@ -1,5 +1,7 @@
 #include "label.h"
 
+#include <QCache>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -49,6 +51,55 @@ QList<QTextLayout::FormatRange> emoji_formats(const QString& text, const QFont& 
   return formats;
 }
 
+// `text` in `font`, in lines no longer than `wrap_length` (0: one line).
+std::shared_ptr<const LaidOutText> lay_out(const QString& text, const QFont& font, int wrap_length) {
+  auto laid_out = std::make_shared<LaidOutText>();
+  QTextLayout& layout = laid_out->layout;
+  layout.setText(text);
+  layout.setFont(font);
+  layout.setFormats(emoji_formats(text, font));
+  QTextOption option(Qt::AlignLeft);  // centred by paintEvent, line by line
+  option.setWrapMode(wrap_length > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+  layout.setTextOption(option);
+  const qreal line_width = wrap_length > 0 ? wrap_length : std::numeric_limits<qreal>::max() / 4;
+  qreal height = 0, width = 0;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(line_width);
+    line.setPosition(QPointF(0, height));
+    height += line.height();
+    width = std::max(width, line.naturalTextWidth());
+  }
+  layout.endLayout();
+  laid_out->size = QSizeF(width, height);
+  return laid_out;
+}
+
+// Laid-out texts, shared by every label that shows the same text in the
+// same font and wrapping. A theme switch builds its screen again from the
+// same texts, and shaping a colour emoji decodes its PNG image from the
+// font every time, which a kept layout never does again. Emptied with the
+// application, before the fonts that the layouts hold go.
+using LayoutCache = QCache<QString, std::shared_ptr<const LaidOutText>>;
+
+LayoutCache& layout_cache() {
+  static LayoutCache* cache = [] {
+    auto* created = new LayoutCache(500);  // the texts last laid out
+    qAddPostRoutine([] { layout_cache().clear(); });
+    return created;
+  }();
+  return *cache;
+}
+
+std::shared_ptr<const LaidOutText> shared_layout(const QString& text, const QFont& font, int wrap_length) {
+  const QString key = font.key() + QChar(0x1f) + QString::number(wrap_length) + QChar(0x1f) + text;
+  LayoutCache& cache = layout_cache();
+  if (const auto* kept = cache.object(key)) return *kept;
+  auto laid_out = lay_out(text, font, wrap_length);
+  cache.insert(key, new std::shared_ptr<const LaidOutText>(laid_out));
+  return laid_out;
+}
+
 }  // namespace
 
 Label::Label(const LabelOptions& options, QWidget* parent)
@@ -80,7 +131,9 @@ void Label::set_relief(Relief relief) {
 
 void Label::changeEvent(QEvent* event) {
   // A new font, as the pulsing title gets at every step, changes the size.
-  if (event->type() == QEvent::FontChange) {
+  // The constructor's own font comes before any layout, which the
+  // constructor then makes once.
+  if (event->type() == QEvent::FontChange && laid_out_) {
     lay_out_text();
     updateGeometry();
     update();
@@ -88,31 +141,14 @@ void Label::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-void Label::lay_out_text() {
-  layout_ = std::make_unique<QTextLayout>(text_, font());
-  layout_->setFormats(emoji_formats(text_, font()));
-  QTextOption option(Qt::AlignLeft);  // centred by paintEvent, line by line
-  option.setWrapMode(wrap_length_ > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-  layout_->setTextOption(option);
-  const qreal line_width = wrap_length_ > 0 ? wrap_length_ : std::numeric_limits<qreal>::max() / 4;
-  qreal height = 0, width = 0;
-  layout_->beginLayout();
-  for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine()) {
-    line.setLineWidth(line_width);
-    line.setPosition(QPointF(0, height));
-    height += line.height();
-    width = std::max(width, line.naturalTextWidth());
-  }
-  layout_->endLayout();
-  text_size_ = QSizeF(width, height);
-}
+void Label::lay_out_text() { laid_out_ = shared_layout(text_, font(), wrap_length_); }
 
 QSize Label::sizeHint() const {
   const QFontMetrics metrics(font());
   const int width = width_chars_ > 0 ? width_chars_ * metrics.horizontalAdvance(QLatin1Char('0'))
-                                     : static_cast<int>(std::ceil(text_size_.width()));
+                                     : static_cast<int>(std::ceil(laid_out_->size.width()));
   const int height = height_lines_ > 0 ? height_lines_ * metrics.lineSpacing()
-                                       : std::max(metrics.lineSpacing(), static_cast<int>(std::ceil(text_size_.height())));
+                                       : std::max(metrics.lineSpacing(), static_cast<int>(std::ceil(laid_out_->size.height())));
   const int frame = border_.width;
   return {width + 2 * (pad_x_ + frame), height + 2 * (pad_y_ + frame)};
 }
@@ -123,10 +159,11 @@ void Label::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), back);
   painter.setPen(colour(foreground_));
   // Each line is centred on its own, the block of lines in the middle.
-  const QPointF origin((width() - text_size_.width()) / 2, (height() - text_size_.height()) / 2);
-  for (int i = 0; i < layout_->lineCount(); ++i) {
-    const QTextLine line = layout_->lineAt(i);
-    const qreal indent = (text_size_.width() - line.naturalTextWidth()) / 2;
+  const QSizeF text_size = laid_out_->size;
+  const QPointF origin((width() - text_size.width()) / 2, (height() - text_size.height()) / 2);
+  for (int i = 0; i < laid_out_->layout.lineCount(); ++i) {
+    const QTextLine line = laid_out_->layout.lineAt(i);
+    const qreal indent = (text_size.width() - line.naturalTextWidth()) / 2;
     line.draw(&painter, origin + QPointF(indent, 0));
   }
   paint_relief(painter, rect(), back, colour(foreground_), border_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 #include <QTextLayout>
 #include <QWidget>
@@ -31,6 +32,12 @@ struct LabelOptions {
   // Some callers pass a colour for the pressed state; labels have none, so
   // it is accepted and never applied.
   std::optional<QString> active_background = std::nullopt;
+};
+
+// A text laid out in lines, and the size of the block of lines.
+struct LaidOutText {
+  QTextLayout layout;
+  QSizeF size;
 };
 
 // A text label that paints exactly the colours it is given, with inner
@@ -79,8 +86,7 @@ class Label : public QWidget {
   int height_lines_;
   int wrap_length_;
   std::function<void()> press_action_;
-  std::unique_ptr<QTextLayout> layout_;
-  QSizeF text_size_;
+  std::shared_ptr<const LaidOutText> laid_out_;
 };
 
 // A frame: a background colour, an optional border, and a stacking layout
