@@ -1,12 +1,16 @@
 #include "window_icon.h"
 
-#include "window_icon_sizes.h"
+#include <QImage>
+#include <QPixmap>
 
 namespace dilizi {
 
 QIcon window_icon() {
   QIcon icon;
-  for (const int size : WINDOW_ICON_SIZES) icon.addFile(QStringLiteral(":/icons/%1.png").arg(size));
+  for (const IconImage& image : window_icon_images()) {
+    icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(image.pixels), image.size, image.size,
+                                             QImage::Format_ARGB32_Premultiplied)));
+  }
   return icon;
 }
 
