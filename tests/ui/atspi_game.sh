@@ -74,7 +74,7 @@ tenths() {  # tenths LIMIT CONDITION...: waits up to LIMIT tenths of a second
 # a display that cannot be reached after all gets a second and third try.
 for attempt in 1 2 3; do
   rm -f "$work/display"
-  timeout "$SERVER_LIMIT_S" Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" \
+  timeout "$SERVER_LIMIT_S" Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" \
     >"$work/server.log" 2>&1 &
   server_pid=$!
   if tenths 100 test -s "$work/display" && DISPLAY=":$(cat "$work/display")" xdpyinfo >/dev/null 2>&1; then

@@ -74,8 +74,9 @@ tenths() {
 }
 
 # The server picks a free display itself and writes its number once it
-# accepts connections.
-timeout "$SERVER_LIMIT_S" Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" \
+# accepts connections. Without -noreset it would reset whenever its last
+# client left, and refuse the program started next while it does.
+timeout "$SERVER_LIMIT_S" Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" \
   >"$work/server.log" 2>&1 &
 server_pid=$!
 if ! tenths 100 test -s "$work/display"; then
