@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "answer_folding_detail.h"
+#include "unicode_text.h"
 #include "white_space.h"
 
 namespace {
@@ -156,6 +158,36 @@ TEST(TrLowerIllFormed, OutputIsAlwaysWellFormed) {
     }
     const std::string out = dilizi::tr_lower(input);
     ASSERT_TRUE(is_well_formed_utf8(out)) << ::testing::PrintToString(input);
+  }
+}
+
+// The one-pass folding against the plain step-by-step one, on strings made
+// of the pieces where the two part ways: ASCII words long enough for the
+// word-at-a-time path, Turkish letters, combining marks in and out of
+// canonical order, sigmas with case-ignorable neighbours, Hangul that
+// composes, characters that NFC replaces, white space and stray bytes.
+TEST(TrLowerFastPath, MatchesReference) {
+  const std::string_view pieces[] = {
+      "KIRLANGIC", "kirlangic", "elmalar ve armutlar", "I", "i", "İ", "ı", "Ç", "ğ", "Ş", "Â", "ë",
+      "\u0307", "\u0327", "\u0306", "\u0308", "\u0301", "\u0316", "\u0345", "\u05B0", "\u0F71",
+      "Σ", "ΣΑ", "Α", "'", "\u00AD", "\u200B", ".", "\U0001171E", "\u1100", "\u1161", "\u11A8", "\uAC00",
+      "\u2126", "\u0958", "\uFB2C", "\U0001D160", "\u2000", " ", "\t", "\u00A0", "\u3000", "\x80",
+      "\xC4", "\xE0\xA0", "\xF0\x9F", "\xFF", "\xCE", "Ⱥ", "\u1E9E", "\u0130\u0301",
+  };
+  std::mt19937 rng(5811);
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+  std::uniform_int_distribution<int> length(0, 14), any_char(0, 0x10FFFF), coin(0, 3);
+  for (int n = 0; n < 100000; ++n) {
+    std::string input;
+    for (int k = length(rng); k > 0; --k) {
+      if (coin(rng) == 0) {
+        const auto c = static_cast<char32_t>(any_char(rng));
+        dilizi::unicode::append_utf8(input, c);
+      } else {
+        input += pieces[pick(rng)];
+      }
+    }
+    ASSERT_EQ(dilizi::tr_lower(input), dilizi::detail::tr_lower_reference(input)) << ::testing::PrintToString(input);
   }
 }
 
