@@ -6,9 +6,6 @@
 // Run: build/bench/answer_folding_bench, or `make bench`.
 
 #include <benchmark/benchmark.h>
-#include <unicode/uchar.h>
-#include <unicode/unorm2.h>
-#include <unicode/ustring.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,87 +18,10 @@
 #include <vector>
 
 #include "answer_folding.h"
+#include "icu_fold.h"
 #include "word_pool_data.h"
 
 namespace {
-
-// ---------------------------------------------------------------- yardstick
-
-bool icu_failed(UErrorCode status) {
-  if (U_SUCCESS(status)) return false;
-  std::fprintf(stderr, "ICU: %s\n", u_errorName(status));
-  std::abort();
-}
-
-// Runs an ICU call that writes into `out`, growing `out` once if it was too
-// small, and shrinks `out` to what was written.
-template <typename Call>
-void into(std::u16string& out, Call call) {
-  UErrorCode status = U_ZERO_ERROR;
-  int32_t length = call(out.data(), static_cast<int32_t>(out.size()), &status);
-  if (status == U_BUFFER_OVERFLOW_ERROR) {
-    out.resize(static_cast<std::size_t>(length));
-    status = U_ZERO_ERROR;
-    length = call(out.data(), static_cast<int32_t>(out.size()), &status);
-  }
-  icu_failed(status);
-  out.resize(static_cast<std::size_t>(length));
-}
-
-bool icu_white_space(char16_t c) { return u_isUWhiteSpace(c) || (c >= 0x1C && c <= 0x1F); }
-
-// The five folding steps with ICU 72, UTF-8 in and out: NFC, İ -> i and
-// I -> ı, the root locale's full lower-case mapping, trimming. Like
-// tr_lower it allocates only its result: the UTF-16 buffers between the
-// steps are kept from call to call.
-std::string icu_fold(std::string_view text) {
-  UErrorCode status = U_ZERO_ERROR;
-  static const UNormalizer2* const nfc = unorm2_getNFCInstance(&status);
-  icu_failed(status);
-  thread_local std::u16string utf16, normal, lower;
-
-  // UTF-16 never takes more units than UTF-8 takes bytes.
-  utf16.resize(text.size());
-  into(utf16, [&](UChar* dest, int32_t capacity, UErrorCode* s) {
-    int32_t length = 0;
-    u_strFromUTF8WithSub(dest, capacity, &length, text.data(), static_cast<int32_t>(text.size()), 0xFFFD,
-                         nullptr, s);
-    return length;
-  });
-
-  normal.resize(utf16.size() + utf16.size() / 4 + 8);
-  into(normal, [&](UChar* dest, int32_t capacity, UErrorCode* s) {
-    return unorm2_normalize(nfc, utf16.data(), static_cast<int32_t>(utf16.size()), dest, capacity, s);
-  });
-
-  for (char16_t& c : normal) {
-    if (c == u'\u0130') {
-      c = u'i';
-    } else if (c == u'I') {
-      c = u'\u0131';
-    }
-  }
-
-  lower.resize(normal.size() + 8);
-  into(lower, [&](UChar* dest, int32_t capacity, UErrorCode* s) {
-    return u_strToLower(dest, capacity, normal.data(), static_cast<int32_t>(normal.size()), "", s);
-  });
-
-  // Every character trimmed is in the BMP, so code units will do.
-  std::size_t begin = 0;
-  std::size_t end = lower.size();
-  while (begin < end && icu_white_space(lower[begin])) ++begin;
-  while (end > begin && icu_white_space(lower[end - 1])) --end;
-
-  // Three bytes of UTF-8 at most for each UTF-16 unit.
-  std::string out(3 * (end - begin), '\0');
-  int32_t length = 0;
-  u_strToUTF8(out.data(), static_cast<int32_t>(out.size()), &length, lower.data() + begin,
-              static_cast<int32_t>(end - begin), &status);
-  icu_failed(status);
-  out.resize(static_cast<std::size_t>(length));
-  return out;
-}
 
 // ------------------------------------------------------------------- inputs
 
@@ -273,7 +193,7 @@ void run(benchmark::State& state, Fold fold, const std::string& text) {
 int main(int argc, char** argv) {
   const std::vector<Input> all = inputs();
   for (const Input& input : all) {
-    if (input.same_result_expected && dilizi::tr_lower(input.text) != icu_fold(input.text)) {
+    if (input.same_result_expected && dilizi::tr_lower(input.text) != dilizi::icu::fold(input.text)) {
       std::fprintf(stderr, "tr_lower and ICU disagree on %s\n", input.name.c_str());
       return 1;
     }
@@ -285,7 +205,7 @@ int main(int argc, char** argv) {
                                  &dilizi::tr_lower, input.text)
         ->Repetitions(5)
         ->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark(("icu/" + input.name).c_str(), run<decltype(&icu_fold)>, &icu_fold, input.text)
+    benchmark::RegisterBenchmark(("icu/" + input.name).c_str(), run<decltype(&dilizi::icu::fold)>, &dilizi::icu::fold, input.text)
         ->Repetitions(5)
         ->ReportAggregatesOnly(true);
   }

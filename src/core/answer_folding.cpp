@@ -306,13 +306,15 @@ class Folder {
     size_ = segment_written_;
     while (!sigmas_.empty() && sigmas_.back() >= size_) sigmas_.pop_back();
     normalized_.clear();
-    unicode::append_nfc_segment(decoded_, normalized_, scratch_);
+    unicode::append_nfc_segment(decoded_, normalized_, work_);
     for (char32_t c : normalized_) {
       c = replace_turkish_capital(c);
       write_lower(c, tables::record(c));
     }
     at_ = end;
     start_segment(end, size_);
+    // Only a freak segment grows the buffers this far; give the memory back.
+    if (decoded_.capacity() > 4096) decoded_ = normalized_ = work_ = std::u32string();
   }
 
   void settle_sigmas() {
@@ -339,8 +341,12 @@ class Folder {
   std::uint8_t last_class_ = 0;
   std::vector<std::size_t> sigmas_;  // where a σ was written for a Σ
   std::string encoded_;
-  std::u32string decoded_, normalized_, scratch_;
+  // Working space of the normalising path, kept per thread so that a guess
+  // with a combining mark costs no allocation after the first.
+  static thread_local std::u32string decoded_, normalized_, work_;
 };
+
+thread_local std::u32string Folder::decoded_, Folder::normalized_, Folder::work_;
 
 }  // namespace
 
