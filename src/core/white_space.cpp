@@ -24,12 +24,25 @@ bool white_space_at(std::string_view text, std::size_t pos, std::size_t length) 
   return !overlong && is_white_space(c);
 }
 
-// The length of the character that starts at `pos`, counting the lead byte
-// and the continuation bytes after it.
+// The bytes of a character that starts with `lead`; 1 for a byte that
+// starts none.
+std::size_t announced_length(unsigned char lead) {
+  if ((lead & 0xE0) == 0xC0) return 2;
+  if ((lead & 0xF0) == 0xE0) return 3;
+  if ((lead & 0xF8) == 0xF0) return 4;
+  return 1;
+}
+
+// The length of the character that starts at `pos`: as many bytes as its
+// lead byte announces when they all follow, else 1, so that a stray or
+// truncated byte stands alone and never joins the character before it.
 std::size_t length_from(std::string_view text, std::size_t pos) {
-  std::size_t end = pos + 1;
-  while (end < text.size() && end - pos < 4 && is_continuation(text[end])) ++end;
-  return end - pos;
+  const std::size_t announced = announced_length(static_cast<unsigned char>(text[pos]));
+  if (pos + announced > text.size()) return 1;
+  for (std::size_t i = 1; i < announced; ++i) {
+    if (!is_continuation(text[pos + i])) return 1;
+  }
+  return announced;
 }
 
 }  // namespace

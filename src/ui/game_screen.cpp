@@ -1,5 +1,7 @@
 #include <QStringList>
 
+#include <limits>
+
 #include "color_button.h"
 #include "dilizi_app.h"
 
@@ -101,6 +103,9 @@ void DiliziApp::render_game_screen() {
   auto* entry = new QLineEdit;
   entry->setFont(helvetica(11));
   entry->setAlignment(Qt::AlignCenter);
+  // Whatever is pasted is judged as it stands, however long, rather than cut
+  // at the entry's default limit of 32,767 characters.
+  entry->setMaxLength(std::numeric_limits<int>::max());
   QPalette entry_palette = entry->palette();
   entry_palette.setColor(QPalette::Base, colour(palette_.bg_color));
   entry_palette.setColor(QPalette::Text, colour(palette_.fg_color));

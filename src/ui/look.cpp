@@ -36,41 +36,52 @@ Shades shades_of(const QColor& background) {
           map([](int c) { return c * 60 / 100; })};
 }
 
-// One bevel ring `inset` pixels inside `rect`.
-void paint_ring(QPainter& painter, const QRect& rect, int inset, const QColor& top_left,
+// One bevel ring `inset` device pixels inside `pixels`, drawn as whole
+// pixels: top and left first, so that the bottom-right colour takes the two
+// corners it shares.
+void paint_ring(QPainter& painter, const QRect& pixels, int inset, const QColor& top_left,
                 const QColor& bottom_right) {
-  const QRect r = rect.adjusted(inset, inset, -inset - 1, -inset - 1);
-  painter.setPen(top_left);
-  painter.drawLine(r.topLeft(), r.topRight());
-  painter.drawLine(r.topLeft(), r.bottomLeft());
-  painter.setPen(bottom_right);
-  painter.drawLine(r.bottomLeft(), r.bottomRight());
-  painter.drawLine(r.topRight(), r.bottomRight());
+  const QRect r = pixels.adjusted(inset, inset, -inset, -inset);
+  if (r.isEmpty()) return;
+  painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), top_left);
+  painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), top_left);
+  painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottom_right);
+  painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottom_right);
 }
 
 }  // namespace
 
 void paint_relief(QPainter& painter, const QRect& rect, const QColor& background, const QColor& line_colour,
                   Border border) {
-  if (border.width <= 0 || border.relief == Relief::flat) return;
+  if (border.width <= 0 || border.relief == Relief::flat || rect.isEmpty()) return;
   painter.save();
+  // The border is laid on whole device pixels, so that at a fractional
+  // scale its outer line still covers the widget's outermost pixels instead
+  // of falling between them.
+  const QTransform to_device = painter.deviceTransform();
+  const QRectF area = to_device.mapRect(QRectF(rect));
+  const QRect pixels(QPoint(qRound(area.left()), qRound(area.top())),
+                     QPoint(qRound(area.right()) - 1, qRound(area.bottom()) - 1));
+  const int rings = std::max(1, qRound(border.width * area.width() / rect.width()));
+  painter.setWorldTransform(to_device.inverted() * painter.worldTransform());
+
   const Shades shades = shades_of(background);
-  for (int inset = 0; inset < border.width; ++inset) {
+  for (int inset = 0; inset < rings; ++inset) {
     switch (border.relief) {
       case Relief::raised:
-        paint_ring(painter, rect, inset, shades.light, shades.dark);
+        paint_ring(painter, pixels, inset, shades.light, shades.dark);
         break;
       case Relief::sunken:
-        paint_ring(painter, rect, inset, shades.dark, shades.light);
+        paint_ring(painter, pixels, inset, shades.dark, shades.light);
         break;
       case Relief::groove: {
         // The outer half is sunk, the inner half raised: an etched line.
-        const bool outer = inset < (border.width + 1) / 2;
-        paint_ring(painter, rect, inset, outer ? shades.dark : shades.light, outer ? shades.light : shades.dark);
+        const bool outer = inset < (rings + 1) / 2;
+        paint_ring(painter, pixels, inset, outer ? shades.dark : shades.light, outer ? shades.light : shades.dark);
         break;
       }
       case Relief::solid:
-        paint_ring(painter, rect, inset, line_colour, line_colour);
+        paint_ring(painter, pixels, inset, line_colour, line_colour);
         break;
       case Relief::flat:
         break;

@@ -26,10 +26,12 @@ QString resource_path(const QString& name);
 
 // Copies `source` over `target` without ever leaving the target half
 // written: the bytes go to a temporary file beside the target, which
-// replaces it only once everything is written. A target that is not a
-// regular file, or that is the source itself, is refused before anything is
-// opened for writing. Returns nothing on success, else the reason in one
-// line, naming the path concerned.
+// replaces it only once everything is written. Links in `target` are
+// followed as the system follows them. A source or a target that is not a
+// regular file, a loop of links, or a target that is the source itself is
+// refused before anything is opened for writing. A file that may be written
+// in a folder that may not is written in place. Returns nothing on success,
+// else the reason in one line, naming the path concerned.
 std::optional<QString> save_copy(const QString& source, const QString& target);
 
 }  // namespace dilizi

@@ -148,6 +148,11 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"zero_width_space_kept", "\u200Ba -> b\u200B", {"\u200Ba", "b\u200B"}},
         ParseCase{"white_space_inside_kept", "el ma -> b", {"el ma", "b"}},
         ParseCase{"ill_formed_bytes_kept", "\xE2\x80 -> \xFF", {"\xE2\x80", "\xFF"}},
+        // A stray byte is no part of the white space beside it: the blank is
+        // trimmed and the byte stays.
+        ParseCase{"blank_before_a_stray_byte", " \x85", {"\x85"}},
+        ParseCase{"no_break_space_before_a_stray_byte", "\u00A0\x80 -> b", {"\x80", "b"}},
+        ParseCase{"stray_byte_before_a_blank", "a -> \x85 ", {"a", "\x85"}},
         ParseCase{"overlong_blank_is_no_blank", "\xC0\xA0" "a -> b", {"\xC0\xA0" "a", "b"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,6 +1,8 @@
 // Whole games played as a user plays them: clicks, typed guesses, Return,
 // and the dialogs answered through the scripted platform.
 
+#include <QApplication>
+#include <QClipboard>
 #include <QPointer>
 #include <QSet>
 #include <QTest>
@@ -65,6 +67,7 @@ class GameFlowTest : public QObject {
   void winningEveryCardOfTheHardLevel();
   void rightGuessIsFoldedButTheDialogShowsTheAnswerAsWritten_data();
   void rightGuessIsFoldedButTheDialogShowsTheAnswerAsWritten();
+  void aPastedMebibyteIsJudgedWhole();
   void lastLifeEndsTheGame_data();
   void lastLifeEndsTheGame();
   void hintShowsAllButTheLastFormAndKeepsTheTypedText();
@@ -168,6 +171,23 @@ void GameFlowTest::rightGuessIsFoldedButTheDialogShowsTheAnswerAsWritten() {
   QVERIFY(app.game().current_item() != first_card);
   QCOMPARE(game_screen(app).info->text(), QStringLiteral("Seviye: KOLAY | Kalan: 98"));
   QCOMPARE(game_screen(app).lives->text(), lives_text(10));
+}
+
+// The entry used to keep only the first 32,767 characters of a paste, so
+// that the answer after a long run of blanks was never judged.
+void GameFlowTest::aPastedMebibyteIsJudgedWhole() {
+  DiliziApp& app = *app_;
+  QVERIFY(open_game(app, "Kolay", "Evet"));
+  const QString answer = answer_of(app);
+  const QString blanks(512 * 1024, QLatin1Char(' '));
+  const QString pasted = blanks + answer + blanks;
+  QApplication::clipboard()->setText(pasted);
+  QLineEdit* entry = app.guess_entry();
+  QTest::keySequence(entry, QKeySequence::Paste);
+  QCOMPARE(entry->text().size(), pasted.size());
+  press_return(entry);
+  QCOMPARE(platform_->dialogs(),
+           (QList<Dialog>{{Kind::information, "Tebrikler!", "Doğru bildin! Kelime: " + answer}}));
 }
 
 void GameFlowTest::lastLifeEndsTheGame_data() {

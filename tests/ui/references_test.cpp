@@ -7,15 +7,20 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <functional>
+#include <system_error>
 
 #include "references.h"
 #include "scripted_platform.h"
@@ -36,6 +41,37 @@ QByteArray contents(const QString& path) {
 bool write_file(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QString system_message(int error_number) { return QString::fromStdString(std::generic_category().message(error_number)); }
+
+bool make_link(const QString& target, const QString& link) {
+  return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) == 0;
+}
+
+// Runs `save` as a user who is not root, since root may write in every
+// folder: in a child process that drops to "nobody". Returns what it
+// returned, "ok" for success.
+QString as_ordinary_user(const std::function<std::optional<QString>()>& save) {
+  if (::geteuid() != 0) return save().value_or(QStringLiteral("ok"));
+  int pipe_ends[2];
+  if (::pipe(pipe_ends) != 0) return QStringLiteral("pipe failed");
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipe_ends[0]);
+    const bool dropped = ::setgid(65534) == 0 && ::setuid(65534) == 0;
+    const QByteArray answer =
+        dropped ? save().value_or(QStringLiteral("ok")).toUtf8() : QByteArrayLiteral("could not drop root");
+    [[maybe_unused]] const auto written = ::write(pipe_ends[1], answer.constData(), answer.size());
+    ::_exit(0);
+  }
+  ::close(pipe_ends[1]);
+  QByteArray answer;
+  char buffer[512];
+  for (ssize_t count; (count = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, count);
+  ::close(pipe_ends[0]);
+  ::waitpid(child, nullptr, 0);
+  return QString::fromUtf8(answer);
 }
 
 const QString NOT_FOUND =
@@ -319,10 +355,103 @@ class ReferencesTest : public QObject {
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous_handler);
 
-    expect_save_failure(target);
+    // The system's own reason, not an unknown error: the limit first cuts a
+    // write short, and only the next write says why.
+    expect_save_failure(target + QStringLiteral(": ") + system_message(EFBIG));
     QCOMPARE(contents(target), old_contents);
     QCOMPARE(files_in(folder_->path()), QStringList{QStringLiteral("eski.pdf")});
     QCOMPARE(contents(installed_pdf()), PDF_BYTES);
+  }
+
+  // L -> real/a/b and real/a/b/link.pdf -> ../target.pdf: the link climbs
+  // from real/a/b, where it lies, not from the folder beside L.
+  void a_link_through_a_linked_folder_reaches_the_file_the_system_opens() {
+    const QDir root(folder_->path());
+    QVERIFY(root.mkpath(QStringLiteral("real/a/b")));
+    QVERIFY(make_link(root.filePath(QStringLiteral("real/a/b")), root.filePath(QStringLiteral("L"))));
+    QVERIFY(make_link(QStringLiteral("../target.pdf"), root.filePath(QStringLiteral("real/a/b/link.pdf"))));
+    QVERIFY(write_file(root.filePath(QStringLiteral("real/a/target.pdf")), "eski"));
+    QVERIFY(write_file(root.filePath(QStringLiteral("target.pdf")), "başka bir belge"));
+
+    platform_->answer_save(root.filePath(QStringLiteral("L/link.pdf")));
+    press_pdf_button();
+    QCOMPARE(platform_->take_dialogs().last().title, QStringLiteral("Başarılı"));
+    QCOMPARE(contents(root.filePath(QStringLiteral("real/a/target.pdf"))), PDF_BYTES);
+    QCOMPARE(contents(root.filePath(QStringLiteral("target.pdf"))), QByteArray("başka bir belge"));
+    QVERIFY(QFileInfo(root.filePath(QStringLiteral("real/a/b/link.pdf"))).isSymLink());
+  }
+
+  void a_loop_of_links_is_refused_and_left_as_it_is_data() {
+    QTest::addColumn<QStringList>("links");  // name, target, name, target, ...
+    QTest::newRow("link_to_itself") << QStringList{QStringLiteral("bag.pdf"), QStringLiteral("bag.pdf")};
+    QTest::newRow("two_links_to_each_other") << QStringList{QStringLiteral("bag.pdf"), QStringLiteral("obur.pdf"),
+                                                            QStringLiteral("obur.pdf"), QStringLiteral("bag.pdf")};
+  }
+  void a_loop_of_links_is_refused_and_left_as_it_is() {
+    QFETCH(QStringList, links);
+    for (qsizetype i = 0; i < links.size(); i += 2) QVERIFY(make_link(links[i + 1], folder_->filePath(links[i])));
+    platform_->answer_save(folder_->filePath(QStringLiteral("bag.pdf")));
+    press_pdf_button();
+    expect_save_failure(folder_->filePath(QStringLiteral("bag.pdf")));
+    QVERIFY(platform_->dialogs().isEmpty());
+    for (qsizetype i = 0; i < links.size(); i += 2) QVERIFY(QFileInfo(folder_->filePath(links[i])).isSymLink());
+  }
+
+  // A failure behind a link names the name that the user chose first, then
+  // where the link led.
+  void a_failure_behind_a_link_names_the_chosen_name_and_where_it_leads() {
+    const QString folder = folder_->filePath(QStringLiteral("klasor"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString link = folder_->filePath(QStringLiteral("bag.pdf"));
+    QVERIFY(make_link(folder, link));
+    platform_->answer_save(link);
+    press_pdf_button();
+    expect_save_failure(QStringLiteral("%1 (%2): ").arg(link, folder));
+  }
+
+  // Put in the document's place after the check that found it, a named pipe
+  // must not make the save wait for a writer for ever.
+  void a_source_that_is_no_regular_file_is_refused_at_once() {
+    const QString pipe = folder_->filePath(QStringLiteral("boru.pdf"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString target = folder_->filePath(QStringLiteral("kopya.pdf"));
+    QElapsedTimer timer;
+    timer.start();
+    const std::optional<QString> failure = save_copy(pipe, target);
+    QVERIFY(timer.elapsed() < 5000);
+    QVERIFY(failure);
+    QCOMPARE(*failure, pipe + QStringLiteral(": normal bir dosya değil"));
+    QVERIFY(!QFileInfo::exists(target));
+  }
+
+  // As cp does: the file may be written although its folder may not.
+  void a_writable_file_in_a_read_only_folder_is_written_in_place() {
+    const QString folder = folder_->filePath(QStringLiteral("salt_okunur"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString source = folder_->filePath(QStringLiteral("kaynak.pdf"));
+    const QString target = folder + QStringLiteral("/hedef.pdf");
+    QVERIFY(write_file(source, PDF_BYTES));
+    QVERIFY(write_file(target, "eski"));
+    const QFileDevice::Permissions everyone_reads = QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                    QFileDevice::ReadOther | QFileDevice::ExeOwner |
+                                                    QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(folder_->path(), everyone_reads | QFileDevice::WriteOwner));
+    QVERIFY(QFile::setPermissions(source, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                              QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                                              QFileDevice::WriteOther));
+    QVERIFY(QFile::setPermissions(folder, everyone_reads));
+
+    QCOMPARE(as_ordinary_user([&] { return save_copy(source, target); }), QStringLiteral("ok"));
+    QCOMPARE(contents(target), PDF_BYTES);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("hedef.pdf")});
+
+    // A new file cannot be made there at all; the path is named once.
+    const QString new_target = folder + QStringLiteral("/yeni.pdf");
+    const QString failure = as_ordinary_user([&] { return save_copy(source, new_target); });
+    QCOMPARE(failure.count(QStringLiteral("yeni.pdf")), 1);
+    QVERIFY2(failure.startsWith(new_target + QStringLiteral(": ")), qPrintable(failure));
+    QVERIFY(QFile::setPermissions(folder, everyone_reads | QFileDevice::WriteOwner));
   }
 
   void a_target_in_a_missing_folder_is_reported_with_its_path() {
@@ -355,6 +484,10 @@ class ReferencesTest : public QObject {
                      QStringLiteral(".pdf")});
     QVERIFY(path);
     QCOMPARE(QFileInfo(*path).fileName(), QStringLiteral("kopya.pdf"));
+    // The dialog remembers its folders in the user's settings: those of a
+    // home made for the test, never of the person who runs it.
+    QVERIFY2(QDir::homePath().contains(QStringLiteral("dilizi-test-home")), qPrintable(QDir::homePath()));
+    QVERIFY(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).startsWith(QDir::homePath()));
   }
 };
 

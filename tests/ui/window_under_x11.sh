@@ -3,16 +3,19 @@
 # the outside, as the desktop sees it: the title, the fixed size of 850 x 478
 # that the window manager is told through WM_NORMAL_HINTS, the main screen
 # painted in the light theme, and a clean end when the window is closed the
-# way a window manager's close button closes it.
+# way a window manager's close button closes it. Also: the icon and the
+# class that tie the window to its desktop entry, Qt's own command-line
+# options left unread, and one clear line when no display can be reached.
 #
-# usage: window_under_x11.sh PROGRAM OUTPUT_DIR
+# usage: window_under_x11.sh PROGRAM DESKTOP_ENTRY OUTPUT_DIR
 # Leaves OUTPUT_DIR/main_screen.png and the program's output. Exit status 77
 # (skipped) when the X tools are not installed.
 
 set -u
 
 program=$1
-output=$2
+desktop_entry=$2
+output=$3
 here=$(cd "$(dirname "$0")" && pwd)
 
 for tool in Xvfb xwininfo xprop python3 timeout; do
@@ -24,7 +27,7 @@ done
 
 # Every wait below is bounded, and each process is started under `timeout`
 # too, so that nothing outlives the test even if it is killed outright.
-SERVER_LIMIT_S=40
+SERVER_LIMIT_S=100
 PROGRAM_LIMIT_S=30
 
 # The window title is not ASCII: the X tools must read and print UTF-8.
@@ -85,19 +88,40 @@ export DISPLAY
 
 # Built with the sanitizers, the program reports a small leak inside the
 # system's D-Bus library at exit, no fault of its own: only errors count.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" QT_QPA_PLATFORM=xcb \
-  timeout "$PROGRAM_LIMIT_S" "$program" >"$output/program.log" 2>&1 &
-program_pid=$!
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 window_mapped() {
   xwininfo -name "$TITLE" >"$work/window" 2>/dev/null && grep -q "Map State: IsViewable" "$work/window"
 }
-if ! tenths 200 window_mapped; then
-  echo "FAILED: no window titled $TITLE was shown"
-  cat "$output/program.log"
-  exit 1
-fi
-window=$(sed -n 's/^xwininfo: Window id: \(0x[0-9a-fA-F]*\).*/\1/p' "$work/window")
+
+# start_program LOG [ARGUMENT...]: starts the program and waits for its
+# window; sets program_pid and window.
+start_program() {
+  log=$1
+  shift
+  QT_QPA_PLATFORM=xcb timeout "$PROGRAM_LIMIT_S" "$program" "$@" >"$log" 2>&1 &
+  program_pid=$!
+  if ! tenths 200 window_mapped; then
+    echo "FAILED: no window titled $TITLE was shown"
+    cat "$log"
+    exit 1
+  fi
+  window=$(sed -n 's/^xwininfo: Window id: \(0x[0-9a-fA-F]*\).*/\1/p' "$work/window")
+}
+
+# close_program: closes the window as a window manager does and waits for
+# the program's own end; sets status. Should it not end, its `timeout`
+# stops it, and the status (124) tells.
+close_program() {
+  python3 "$here/x11_window.py" close "$window"
+  wait "$program_pid"
+  status=$?
+  program_pid=""
+}
+
+TOP_BAR="0 0 850 50"
+
+start_program "$output/program.log"
 width=$(sed -n 's/^ *Width: *//p' "$work/window")
 height=$(sed -n 's/^ *Height: *//p' "$work/window")
 echo "window $window, $width x $height"
@@ -112,13 +136,34 @@ check "maximum size is 850 x 478" grep -q "program specified maximum size: 850 b
 check "main screen painted in the light theme" \
   python3 "$here/x11_window.py" shot "$window" "$output/main_screen.png" "$width" "$height" f4f4f9 2196f3 78909c
 
-# A close request, then the program's own end. Should it not end, its
-# `timeout` stops it, and the status (124) tells.
-python3 "$here/x11_window.py" close "$window"
-wait "$program_pid"
-status=$?
-program_pid=""
+top_bar=$(python3 "$here/x11_window.py" digest "$window" $TOP_BAR)
+
+# A dock matches the window to its launcher by the class, and shows the
+# icon that the window carries.
+xprop -id "$window" WM_CLASS _NET_WM_ICON >"$work/desktop"
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
+check "desktop entry names a StartupWMClass" test -n "$wm_class"
+check "WM_CLASS is the desktop entry's StartupWMClass ($wm_class)" grep -qF "WM_CLASS(STRING) = \"$wm_class\", \"$wm_class\"" "$work/desktop"
+check "window has an icon" grep -q "_NET_WM_ICON(CARDINAL) = .*Icon (" "$work/desktop"
+
+close_program
 check "program ends with status 0 when its window is closed (got $status)" test "$status" -eq 0
+
+# The program reads no argument: Qt's -reverse would mirror the screen.
+start_program "$work/reverse.log" -reverse
+python3 "$here/x11_window.py" shot "$window" "$work/reverse.png" 850 478 f4f4f9 2196f3 78909c >/dev/null
+check "-reverse changes nothing: the top bar is drawn as without it" \
+  test "$(python3 "$here/x11_window.py" digest "$window" $TOP_BAR)" = "$top_bar"
+close_program
+
+# Without a display: one line that says so, and status 1 rather than an
+# abort.
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout "$PROGRAM_LIMIT_S" "$program" >"$work/headless.log" 2>&1
+status=$?
+check "without a display the program ends with status 1 (got $status)" test "$status" -eq 1
+check "without a display the program says so in one line" \
+  sh -c 'test "$(wc -l <"$1")" -eq 1 && grep -q "ekran" "$1"' - "$work/headless.log"
+cat "$work/headless.log"
 
 if [ -s "$output/program.log" ]; then
   echo "--- program output"

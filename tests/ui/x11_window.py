@@ -3,6 +3,9 @@
   x11_window.py close WINDOW
       Asks the window to close as a window manager's close button does: a
       WM_DELETE_WINDOW message of the WM_PROTOCOLS kind.
+  x11_window.py digest WINDOW X Y WIDTH HEIGHT
+      Prints a digest of the pixels of that part of the window, to tell
+      whether two windows drew it alike.
   x11_window.py shot WINDOW PNG WIDTH HEIGHT BACKGROUND COLOUR...
       Grabs the window's WIDTH x HEIGHT pixels until its top left pixel has the BACKGROUND colour and
       each COLOUR ("rrggbb") fills at least MIN_PIXELS pixels, or the time is
@@ -15,6 +18,7 @@ pixels.
 """
 
 import ctypes
+import hashlib
 import struct
 import sys
 import time
@@ -171,8 +175,19 @@ def shot(x, display, window, path, background, colours, width, height):
         time.sleep(0.2)
 
 
+def digest(x, display, window, left, top, width, height):
+    x.XSync(display, 0)
+    rows = grab(x, display, window, left + width, top + height)
+    if not rows:
+        print("x11_window: the window could not be grabbed")
+        return 1
+    pixels = bytes(c for row in rows[top:] for pixel in row[left:] for c in pixel)
+    print(hashlib.sha256(pixels).hexdigest())
+    return 0
+
+
 def main(argv):
-    if len(argv) < 3 or argv[1] not in ("close", "shot"):
+    if len(argv) < 3 or argv[1] not in ("close", "digest", "shot"):
         sys.exit(__doc__)
     x = load_xlib()
     display = x.XOpenDisplay(None)
@@ -182,7 +197,9 @@ def main(argv):
     try:
         if argv[1] == "close":
             return close(x, display, window)
-        if len(argv) < 7:
+        if argv[1] == "digest" and len(argv) == 7:
+            return digest(x, display, window, *(int(a) for a in argv[3:7]))
+        if argv[1] != "shot" or len(argv) < 7:
             sys.exit(__doc__)
         return shot(x, display, window, argv[3], argv[6], argv[7:], int(argv[4]), int(argv[5]))
     finally:

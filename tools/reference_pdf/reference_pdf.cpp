@@ -1,14 +1,21 @@
 // Writes the reference booklet that is installed beside the game: the two
 // online dictionaries and every chain of the three levels with its card
 // number. Usage: reference_pdf OUTPUT.pdf (in the offscreen platform).
+// Reproducible: the same sources give the same bytes, and the creation date
+// is SOURCE_DATE_EPOCH when that is set.
 
+#include <QDateTime>
+#include <QFile>
 #include <QGuiApplication>
+#include <QHashSeed>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QString>
 #include <QTextDocument>
 
+#include <cstdlib>
+#include <ctime>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -68,25 +75,57 @@ QString booklet() {
   return html;
 }
 
+// Puts the date of SOURCE_DATE_EPOCH in place of the moment of writing.
+// The writer states its date in UTC as "D:YYYYMMDDHHmmSSZ", so the new date
+// has the same length and every offset in the file stays right.
+bool date_from_source_epoch(const QString& path, const QByteArray& epoch) {
+  bool ok = false;
+  const qint64 seconds = epoch.toLongLong(&ok);
+  if (!ok) return false;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadWrite)) return false;
+  QByteArray pdf = file.readAll();
+  const QByteArray key("/CreationDate (D:");
+  const qsizetype start = pdf.indexOf(key);
+  const qsizetype end = pdf.indexOf(')', start);
+  const QByteArray date = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(u"yyyyMMddHHmmss").toLatin1() + 'Z';
+  if (start < 0 || end < 0 || end - start - key.size() != date.size()) return false;
+  pdf.replace(start + key.size(), date.size(), date);
+  return file.seek(0) && file.write(pdf) == pdf.size();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Fonts are subset in hash order: a fixed seed keeps the bytes the same
+  // from one build to the next. UTC keeps the date in its shortest form.
+  QHashSeed::setDeterministicGlobalSeed();
+  qputenv("TZ", "UTC");
+  tzset();
   QGuiApplication application(argc, argv);
   if (argc != 2) {
     std::cerr << "usage: reference_pdf OUTPUT.pdf\n";
     return 2;
   }
-  QPdfWriter writer(QString::fromLocal8Bit(argv[1]));
-  writer.setTitle(QStringLiteral("Kadim Söz: Etimoloji Sözlükleri"));
-  writer.setCreator(QStringLiteral("DİLİZİ"));
-  writer.setPageSize(QPageSize(QPageSize::A4));
-  writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
+  {  // the file is complete once the writer is gone
+    QPdfWriter writer(QString::fromLocal8Bit(argv[1]));
+    writer.setTitle(QStringLiteral("Kadim Söz: Etimoloji Sözlükleri"));
+    writer.setCreator(QStringLiteral("DİLİZİ"));
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
 
-  QTextDocument document;
-  document.setDefaultFont(QFont(QStringLiteral("Helvetica"), 10));
-  document.setHtml(booklet());
-  // Without a page size of its own the document is laid out on the
-  // writer's pages and numbered at their foot.
-  document.print(&writer);
+    QTextDocument document;
+    document.setDefaultFont(QFont(QStringLiteral("Helvetica"), 10));
+    document.setHtml(booklet());
+    // Without a page size of its own the document is laid out on the
+    // writer's pages and numbered at their foot.
+    document.print(&writer);
+  }
+
+  const QByteArray epoch = qgetenv("SOURCE_DATE_EPOCH");
+  if (!epoch.isEmpty() && !date_from_source_epoch(QString::fromLocal8Bit(argv[1]), epoch)) {
+    std::cerr << "reference_pdf: could not date the booklet from SOURCE_DATE_EPOCH=" << epoch.constData() << '\n';
+    return 1;
+  }
   return 0;
 }
