@@ -1,15 +1,17 @@
 // How long folding a guess takes, on every Return and on a whole page pasted
 // into the entry, against ICU doing the same five steps in the same binary.
-// Prints Google Benchmark's table, then one line per input with the median
-// CPU times (steadier than wall time on a shared machine) and the ratio
-// ICU / tr_lower (above 1: tr_lower is faster).
+// Prints Google Benchmark's table, then one line per input with CPU times
+// measured in alternating pairs and the ratio ICU / tr_lower (above 1:
+// tr_lower is faster).
 // Run: build/bench/answer_folding_bench, or `make bench`.
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <random>
 #include <span>
 #include <string>
@@ -131,58 +133,64 @@ std::vector<Input> inputs() {
 
 // ----------------------------------------------------------------- summary
 
-// Google Benchmark's console table, plus the medians of each run kept for the
-// ratio summary printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& reports) override {
-    ConsoleReporter::ReportRuns(reports);
-    for (const Run& run : reports) {
-      if (run.error_occurred) continue;
-      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (median || run.run_type == Run::RT_Iteration) {
-        nanoseconds_[run.run_name.function_name] = run.GetAdjustedCPUTime() * to_ns(run.time_unit);
-      }
-    }
+using Fold = std::string (*)(std::string_view);
+
+// CPU time of this thread: on a shared machine it leaves out the time other
+// programs hold the processor.
+double thread_seconds() {
+  timespec now;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Seconds per call of `fold` over `calls` calls.
+double per_call(Fold fold, const std::string& text, std::size_t calls) {
+  const double start = thread_seconds();
+  for (std::size_t i = 0; i < calls; ++i) benchmark::DoNotOptimize(fold(text));
+  return (thread_seconds() - start) / static_cast<double>(calls);
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t mid = values.size() / 2;
+  return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+std::string shown(double seconds) {
+  char text[32];
+  if (seconds >= 1e-3) {
+    std::snprintf(text, sizeof text, "%.3f ms", seconds * 1e3);
+  } else if (seconds >= 1e-6) {
+    std::snprintf(text, sizeof text, "%.2f us", seconds * 1e6);
+  } else {
+    std::snprintf(text, sizeof text, "%.1f ns", seconds * 1e9);
   }
+  return text;
+}
 
-  void print_ratios(const std::vector<Input>& all) const {
-    std::printf("\nMedian CPU time per call\n%-32s %14s %14s %8s\n", "input", "tr_lower", "ICU", "ICU/ours");
-    for (const Input& input : all) {
-      const auto ours = nanoseconds_.find("tr_lower/" + input.name);
-      const auto icu = nanoseconds_.find("icu/" + input.name);
-      if (ours == nanoseconds_.end() || icu == nanoseconds_.end()) continue;
-      std::printf("%-32s %14s %14s %7.2fx\n", input.name.c_str(), shown(ours->second).c_str(),
-                  shown(icu->second).c_str(), icu->second / ours->second);
+// tr_lower and ICU in alternation, A B A B ..., each turn a batch of about
+// two milliseconds; prints the medians of both and the median of the
+// ratios of each pair, which drifting load on the machine leaves alone.
+void print_paired_ratios(const std::vector<Input>& all) {
+  constexpr int pairs = 21;
+  std::printf("\nCPU time per call, medians of %d pairs\n%-32s %12s %12s %9s\n", pairs, "input", "tr_lower",
+              "ICU", "ICU/ours");
+  for (const Input& input : all) {
+    const Fold ours = &dilizi::tr_lower;
+    const Fold icu = &dilizi::icu::fold;
+    const double estimate = per_call(icu, input.text, 3);
+    const auto calls = static_cast<std::size_t>(std::max(1.0, 2e-3 / std::max(estimate, 1e-9)));
+    std::vector<double> our_times, icu_times, ratios;
+    for (int pair = 0; pair < pairs; ++pair) {
+      our_times.push_back(per_call(ours, input.text, calls));
+      icu_times.push_back(per_call(icu, input.text, calls));
+      ratios.push_back(icu_times.back() / our_times.back());
     }
+    std::printf("%-32s %12s %12s %8.2fx\n", input.name.c_str(), shown(median(our_times)).c_str(),
+                shown(median(icu_times)).c_str(), median(ratios));
   }
+}
 
- private:
-  static double to_ns(benchmark::TimeUnit unit) {
-    switch (unit) {
-      case benchmark::kSecond: return 1e9;
-      case benchmark::kMillisecond: return 1e6;
-      case benchmark::kMicrosecond: return 1e3;
-      default: return 1;
-    }
-  }
-
-  static std::string shown(double ns) {
-    char text[32];
-    if (ns >= 1e6) {
-      std::snprintf(text, sizeof text, "%.3f ms", ns / 1e6);
-    } else if (ns >= 1e3) {
-      std::snprintf(text, sizeof text, "%.2f us", ns / 1e3);
-    } else {
-      std::snprintf(text, sizeof text, "%.1f ns", ns);
-    }
-    return text;
-  }
-
-  std::map<std::string, double> nanoseconds_;
-};
-
-template <typename Fold>
 void run(benchmark::State& state, Fold fold, const std::string& text) {
   for (auto _ : state) benchmark::DoNotOptimize(fold(text));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
@@ -198,22 +206,14 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  // Each pair runs back to back, and the medians of five repetitions damp
-  // the noise of a shared machine.
   for (const Input& input : all) {
-    benchmark::RegisterBenchmark(("tr_lower/" + input.name).c_str(), run<decltype(&dilizi::tr_lower)>,
-                                 &dilizi::tr_lower, input.text)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark(("icu/" + input.name).c_str(), run<decltype(&dilizi::icu::fold)>, &dilizi::icu::fold, input.text)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark(("tr_lower/" + input.name).c_str(), run, &dilizi::tr_lower, input.text);
+    benchmark::RegisterBenchmark(("icu/" + input.name).c_str(), run, &dilizi::icu::fold, input.text);
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.print_ratios(all);
+  benchmark::RunSpecifiedBenchmarks();
+  print_paired_ratios(all);
   benchmark::Shutdown();
   return 0;
 }

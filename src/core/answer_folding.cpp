@@ -103,7 +103,6 @@ class Folder {
   }
 
  private:
-  unsigned char byte(std::size_t k) const { return static_cast<unsigned char>(text_[k]); }
 
   char* room(std::size_t bytes) {
     if (size_ + bytes > out_.size()) grow(bytes);
@@ -119,7 +118,7 @@ class Folder {
 
   // Writes the lower-case form of a character whose Turkish capitals have
   // been replaced; `r` is its record.
-  void write_lower(char32_t c, const tables::CharRecord& r) {
+  [[gnu::always_inline]] void write_lower(char32_t c, const tables::CharRecord& r) {
     if (c == capital_sigma) {
       sigmas_.push_back(size_);
       write(small_sigma.data(), small_sigma.size());
@@ -132,8 +131,8 @@ class Folder {
     }
   }
 
-  // A scalar value, as unicode::append_utf8 writes it but without the
-  // std::string bookkeeping.
+  // A scalar value (never a surrogate) in UTF-8, without the std::string
+  // bookkeeping of unicode::append_utf8.
   void write_utf8(char32_t c) {
     auto* const p = reinterpret_cast<unsigned char*>(room(4));
     if (c < 0x80) {
@@ -279,11 +278,7 @@ class Folder {
       return;
     }
     // I and İ take the ASCII and two-byte paths, so nothing is replaced.
-    if (c.code_point != capital_sigma && !(r.flags & tables::flag_lower_sequence)) {
-      write_utf8(static_cast<char32_t>(static_cast<std::int32_t>(c.code_point) + r.lower));
-    } else {
-      write_lower(c.code_point, r);
-    }
+    write_lower(c.code_point, r);
     at_ += c.length;
   }
 

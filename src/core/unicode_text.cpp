@@ -85,8 +85,9 @@ void canonical_order(std::u32string& s) {
   }
 }
 
-// The primary composite of a starter and a following character, or 0.
-char32_t compose_pair(char32_t first, char32_t second) {
+}  // namespace
+
+char32_t primary_composite(char32_t first, char32_t second) {
   if (first >= hangul_l_base && first < hangul_l_base + hangul_l_count && second >= hangul_v_base &&
       second < hangul_v_base + hangul_v_count) {
     return hangul_s_base +
@@ -106,6 +107,8 @@ char32_t compose_pair(char32_t first, char32_t second) {
   return it != end && it->first == first && it->second == second ? it->composite : 0;
 }
 
+namespace {
+
 // Canonical composition of a decomposed, canonically ordered string, in place.
 void compose(std::u32string& s) {
   constexpr std::size_t none = static_cast<std::size_t>(-1);
@@ -121,7 +124,7 @@ void compose(std::u32string& s) {
     if (starter != none && qc_of(r) == tables::qc_maybe) {
       const bool blocked = kept != starter + 1 && last_class >= r.ccc;
       if (!blocked) {
-        if (const char32_t composite = compose_pair(s[starter], c)) {
+        if (const char32_t composite = primary_composite(s[starter], c)) {
           s[starter] = composite;
           continue;
         }
@@ -215,6 +218,21 @@ bool is_nfc_boundary(char32_t c) {
 }
 
 void append_nfc_segment(std::u32string_view segment, std::u32string& out, std::u32string& scratch) {
+  // The usual case of typed text, a letter and one combining mark, neither
+  // of which decomposes, needs neither decomposing nor reordering.
+  if (segment.size() == 2) {
+    const auto& first = tables::record(segment[0]);
+    const auto& second = tables::record(segment[1]);
+    if (first.ccc == 0 && first.decomposition == 0 && second.ccc != 0 && second.decomposition == 0 &&
+        (segment[0] < hangul_s_base || segment[0] >= hangul_s_base + hangul_s_count)) {
+      if (const char32_t composite = primary_composite(segment[0], segment[1])) {
+        out.push_back(composite);
+      } else {
+        out += segment;
+      }
+      return;
+    }
+  }
   scratch.clear();
   for (const char32_t c : segment) append_decomposition(scratch, c);
   canonical_order(scratch);

@@ -80,6 +80,10 @@ void append_utf8(std::string& out, char32_t c);
 // mark be reordered across it.
 bool is_nfc_boundary(char32_t c);
 
+// The primary composite of a starter and the character that follows it, or
+// 0 when they do not compose.
+char32_t primary_composite(char32_t first, char32_t second);
+
 // Appends the NFC of `segment`, which starts at an NFC boundary and ends
 // right before one (or at the end of the text). `scratch` is working space
 // that the caller may keep between calls to spare allocations.
