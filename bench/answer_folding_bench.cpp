@@ -21,6 +21,7 @@
 
 #include "answer_folding.h"
 #include "icu_fold.h"
+#include "unicode_text.h"
 #include "word_pool_data.h"
 
 namespace {
@@ -72,24 +73,6 @@ std::string turkish_prose(std::size_t bytes) {
   }
 }
 
-void append_utf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-}
-
 // About `bytes` bytes of code points drawn uniformly up to `last`, with a
 // fixed seed; surrogates are skipped.
 std::string random_unicode(char32_t last, std::size_t bytes) {
@@ -98,7 +81,7 @@ std::string random_unicode(char32_t last, std::size_t bytes) {
   std::string out;
   while (out.size() < bytes) {
     const char32_t c = pick(rng);
-    if (c < 0xD800 || c > 0xDFFF) append_utf8(out, c);
+    if (c < 0xD800 || c > 0xDFFF) dilizi::unicode::append_utf8(out, c);
   }
   return out;
 }

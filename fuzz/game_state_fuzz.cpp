@@ -57,7 +57,7 @@ std::string retyped(std::string_view answer, bool capitals, bool decomposed) {
   constexpr Letter turkish[] = {{U'ç', U'Ç', U'c', 0x0327}, {U'ğ', U'Ğ', U'g', 0x0306}, {U'ö', U'Ö', U'o', 0x0308},
                                 {U'ş', U'Ş', U's', 0x0327}, {U'ü', U'Ü', U'u', 0x0308}, {U'i', U'İ', U'i', 0},
                                 {U'ı', U'I', U'ı', 0}};
-  const auto code_points = fuzz::strict_utf8(answer);
+  const auto code_points = check::strict_utf8(answer);
   FUZZ_CHECK(code_points.has_value());
   std::u32string out;
   for (const char32_t c : *code_points) {

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const std::string folded = dilizi::tr_lower(input);
 
-  const auto code_points = fuzz::strict_utf8(folded);
+  const auto code_points = check::strict_utf8(folded);
   FUZZ_CHECK(code_points.has_value());
   FUZZ_CHECK(code_points->empty() || !fuzz::is_blank(code_points->front()));
   FUZZ_CHECK(code_points->empty() || !fuzz::is_blank(code_points->back()));

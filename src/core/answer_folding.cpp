@@ -182,9 +182,12 @@ class Folder {
     char* out = out_.data();
     std::size_t capacity = out_.size();
     while (at < n) {
-      if (capacity - size < 8) {
+      // One turn writes at most eight bytes for a word and four for the
+      // character after it.
+      const std::size_t turn = n - at >= 8 ? 12 : 4;
+      if (capacity - size < turn) {
         size_ = size;
-        grow(8);
+        grow(turn);
         out = out_.data();
         capacity = out_.size();
       }
@@ -204,8 +207,9 @@ class Folder {
           at += taken;
           segment_at = at - 1;
           segment_written = size - 1;
-          continue;
         }
+        // Short of eight, the byte at `at` is a stop: go straight on to it.
+        if (taken == 8) continue;
       }
       const auto lead = static_cast<unsigned char>(in[at]);
       if (lead < 0x80) {
@@ -320,6 +324,12 @@ class Folder {
   }
 
   std::string trimmed() {
+    // A printable ASCII character at each end is the common case.
+    const auto printable = [](char c) { return c > ' ' && c < 0x7F; };
+    if (size_ == 0 || (printable(out_[0]) && printable(out_[size_ - 1]))) {
+      out_.resize(size_);
+      return std::move(out_);
+    }
     const std::string_view kept = trim_white_space(std::string_view(out_.data(), size_));
     out_.erase(0, static_cast<std::size_t>(kept.data() - out_.data()));
     out_.resize(kept.size());

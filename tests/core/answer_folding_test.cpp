@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "answer_folding_detail.h"
+#include "strict_utf8.h"
 #include "unicode_text.h"
 #include "white_space.h"
 
@@ -110,33 +111,7 @@ TEST(TrLowerAscii, EveryByteOnBothPaths) {
   }
 }
 
-// Well-formedness as the Unicode Standard's table 3-7 states it, written
-// independently of the decoder under test.
-bool is_well_formed_utf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned b = byte(i);
-    std::size_t length = 0;
-    unsigned low = 0x80, high = 0xBF;
-    if (b < 0x80) length = 1;
-    else if (b >= 0xC2 && b <= 0xDF) length = 2;
-    else if (b == 0xE0) length = 3, low = 0xA0;
-    else if (b == 0xED) length = 3, high = 0x9F;
-    else if (b >= 0xE1 && b <= 0xEF) length = 3;
-    else if (b == 0xF0) length = 4, low = 0x90;
-    else if (b == 0xF4) length = 4, high = 0x8F;
-    else if (b >= 0xF1 && b <= 0xF3) length = 4;
-    else return false;
-    if (i + length > s.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      const unsigned lo = k == 1 ? low : 0x80, hi = k == 1 ? high : 0xBF;
-      if (byte(i + k) < lo || byte(i + k) > hi) return false;
-    }
-    i += length;
-  }
-  return true;
-}
+bool is_well_formed_utf8(std::string_view s) { return check::strict_utf8(s).has_value(); }
 
 // Random bytes, weighted towards lead and continuation bytes so that most
 // strings mix well-formed and ill-formed sequences.
