@@ -21,6 +21,9 @@ class ColorButton : public Label {
  public:
   explicit ColorButton(LabelOptions options, std::function<void()> command = {}, QWidget* parent = nullptr);
 
+  // What a click runs: the button's action.
+  std::function<void()> click_action() const override { return _command; }
+
   const QString& normal_bg() const { return _normal_bg; }
   const QString& hover_bg() const { return _hover_bg; }
   Relief normal_relief() const { return _normal_relief; }

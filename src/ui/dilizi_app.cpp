@@ -3,7 +3,9 @@
 #include <QPalette>
 #include <QVBoxLayout>
 
+#include "accessibility.h"
 #include "color_button.h"
+#include "keyboard.h"
 
 namespace dilizi {
 
@@ -17,6 +19,7 @@ DiliziApp::DiliziApp(Platform& platform, QWidget* parent, std::uint64_t seed)
 
 DiliziApp::DiliziApp(Platform& platform, QWidget* parent, GameState game)
     : QWidget(parent), platform_(platform), game_(std::move(game)) {
+  install_accessibility();
   setWindowTitle(QStringLiteral("DİLİZİ"));
   setFixedSize(850, 478);
   setAutoFillBackground(true);
@@ -78,6 +81,8 @@ void DiliziApp::add_top_bar() {
                                         .border_width = 1,
                                         .relief = Relief::solid},
                                        [this] { toggle_theme(); });
+  // With a modifier, since on the game screen the letters belong to the entry.
+  add_keys(theme_button, {QKeySequence(Qt::CTRL | Qt::Key_T)});
   top_bar->pack().add(theme_button, {}, PackLayout::Side::right);
 }
 

@@ -1,9 +1,10 @@
 #include <QStringList>
 
-#include <limits>
-
+#include "accessibility.h"
 #include "color_button.h"
 #include "dilizi_app.h"
+#include "guess_entry.h"
+#include "keyboard.h"
 
 namespace dilizi {
 
@@ -62,12 +63,16 @@ void DiliziApp::game_over(const QString& message) {
 
 void DiliziApp::render_game_screen() {
   begin_screen([this] { render_game_screen(); });
-  const auto button = [](const QString& text, int points, const char* background, std::function<void()> action) {
-    return new ColorButton({.text = text,
-                            .font = helvetica(points, FontStyle::bold),
-                            .background = QString::fromUtf8(background),
-                            .foreground = QStringLiteral("white")},
-                           std::move(action));
+  // Every key here has a modifier: letters and digits belong to the entry.
+  const auto button = [](const QString& text, int points, const char* background, std::function<void()> action,
+                         const QList<QKeySequence>& keys = {}) {
+    auto* made = new ColorButton({.text = text,
+                                  .font = helvetica(points, FontStyle::bold),
+                                  .background = QString::fromUtf8(background),
+                                  .foreground = QStringLiteral("white")},
+                                 std::move(action));
+    if (!keys.isEmpty()) add_keys(made, keys);
+    return made;
   };
   const auto label = [](const QString& text, const QFont& font, const QString& background, const QString& foreground,
                         int wrap_length = 0) {
@@ -77,16 +82,21 @@ void DiliziApp::render_game_screen() {
 
   auto* header = new Panel(palette_.bg_color, {}, Qt::Horizontal);
   stack().add(header, {QMargins(15, 2, 15, 2), Fill::x});
-  header->pack().add(button(QStringLiteral("← Çıkış"), 9, "#e74c3c", [this] { show_difficulty_selection(); }), {});
+  header->pack().add(
+      button(QStringLiteral("← Çıkış"), 9, "#e74c3c", [this] { show_difficulty_selection(); }, leave_game_keys()), {});
   const QString level = from_utf8(game_.game_level().value_or("")).toUpper();
+  const QString lives = lives_text(game_);
+  const QString chain = chain_display(game_);
   header->pack().add(label(QStringLiteral("Seviye: %1 | Kalan: %2").arg(level).arg(game_.remaining_count()),
                            helvetica(10, FontStyle::bold), palette_.bg_color, palette_.fg_color),
                      pack_margins(10, 0));
-  header->pack().add(label(lives_text(game_), helvetica(10, FontStyle::bold), palette_.bg_color, palette_.fg_color),
+  header->pack().add(label(lives, helvetica(10, FontStyle::bold), palette_.bg_color, palette_.fg_color),
                      {}, PackLayout::Side::right);
 
   auto* card = new Panel(palette_.card_bg, {2, Relief::groove}, Qt::Vertical);
   stack().add(card, {QMargins(30, 10, 30, 10), Fill::both, true});
+  card->setAccessibleDescription(
+      card_description(game_.card_number(), spoken_text(chain), spoken_text(lives), level, game_.remaining_count()));
 
   card->pack().add(label(QStringLiteral("ID: #%1").arg(game_.card_number()), helvetica(9), palette_.card_bg,
                          palette_.sub_fg),
@@ -95,17 +105,15 @@ void DiliziApp::render_game_screen() {
   card->pack().add(label(QStringLiteral("Kelimenin evrim sürecini incele ve son halini tahmin et:"),
                          helvetica(11, FontStyle::bold), palette_.card_bg, palette_.fg_color),
                    pack_margins(0, 3));
-  card->pack().add(label(chain_display(game_), helvetica(13, FontStyle::bold), palette_.card_bg, palette_.fg_color, 700),
+  card->pack().add(label(chain, helvetica(13, FontStyle::bold), palette_.card_bg, palette_.fg_color, 700),
                    pack_margins(0, 8));
 
   auto* guess_row = new Panel(palette_.card_bg, {}, Qt::Horizontal);
   card->pack().add(guess_row, pack_margins(0, 5));
-  auto* entry = new QLineEdit;
+  auto* entry = new GuessEntry;
+  entry->set_chain(spoken_text(chain));
   entry->setFont(helvetica(11));
   entry->setAlignment(Qt::AlignCenter);
-  // Whatever is pasted is judged as it stands, however long, rather than cut
-  // at the entry's default limit of 32,767 characters.
-  entry->setMaxLength(std::numeric_limits<int>::max());
   QPalette entry_palette = entry->palette();
   entry_palette.setColor(QPalette::Base, colour(palette_.bg_color));
   entry_palette.setColor(QPalette::Text, colour(palette_.fg_color));
@@ -126,10 +134,12 @@ void DiliziApp::render_game_screen() {
   card->pack().add(action_row, pack_margins(0, 8));
   if (game_.hint_offered()) {
     action_row->pack().add(
-        button(QStringLiteral("💡 İpucu Al (Tüm Adımları Göster)"), 10, "#f39c12", [this] { on_hint_click(); }),
+        button(QStringLiteral("💡 İpucu Al (Tüm Adımları Göster)"), 10, "#f39c12", [this] { on_hint_click(); },
+               {QKeySequence(Qt::CTRL | Qt::Key_I)}),
         pack_margins(5, 0));
   }
-  action_row->pack().add(button(QStringLiteral("❓ Cevabı Göster"), 10, "#e67e22", [this] { confirm_show_answer(); }),
+  action_row->pack().add(button(QStringLiteral("❓ Cevabı Göster"), 10, "#e67e22", [this] { confirm_show_answer(); },
+                                {QKeySequence(Qt::CTRL | Qt::Key_G)}),
                          pack_margins(5, 0));
 }
 

@@ -55,6 +55,8 @@ class Label : public QWidget {
 
   // Runs `action` when mouse button 1 is pressed on the label.
   void set_press_action(std::function<void()> action) { press_action_ = std::move(action); }
+  // What a click on the label runs; empty for a label that only shows text.
+  virtual std::function<void()> click_action() const { return press_action_; }
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }

@@ -1,5 +1,6 @@
 #include "color_button.h"
 #include "dilizi_app.h"
+#include "keyboard.h"
 
 namespace dilizi {
 
@@ -9,12 +10,14 @@ struct LevelChoice {
   const char* level;
   const char* text;
   const char* background;
+  Qt::Key digit;
+  Qt::Key initial;
 };
 
 constexpr LevelChoice LEVEL_CHOICES[] = {
-    {"kolay", "Kolay", "#4CAF50"},
-    {"orta", "Orta", "#FF9800"},
-    {"zor", "Zor", "#f44336"},
+    {"kolay", "Kolay", "#4CAF50", Qt::Key_1, Qt::Key_K},
+    {"orta", "Orta", "#FF9800", Qt::Key_2, Qt::Key_O},
+    {"zor", "Zor", "#f44336", Qt::Key_3, Qt::Key_Z},
 };
 
 }  // namespace
@@ -29,6 +32,7 @@ void DiliziApp::show_difficulty_selection() {
                                     .background = QStringLiteral("#e74c3c"),
                                     .foreground = QStringLiteral("white")},
                                    [this] { show_main_screen(); });
+  add_keys(btn_back, back_keys());
   top_frame->pack().add(btn_back, {});
 
   auto* lbl = new Label({.text = QStringLiteral("Zorluk Seviyesi Seçin"),
@@ -46,6 +50,7 @@ void DiliziApp::show_difficulty_selection() {
                                     .width_chars = 14,
                                     .height_lines = 1},
                                    [this, level] { ask_lives_option(level); });
+    add_keys(button, {choice.digit, choice.initial});
     stack().add(button, pack_margins(0, 6));
   }
 }
@@ -71,17 +76,18 @@ void DiliziApp::ask_lives_option(std::string level) {
 
   auto* btn_frame = new Panel(palette_.card_bg, {}, Qt::Horizontal);
   frame->pack().add(btn_frame, {});
-  const auto add_answer = [&](const QString& text, const QString& background, bool lives_enabled) {
+  const auto add_answer = [&](const QString& text, const QString& background, bool lives_enabled, Qt::Key key) {
     auto* button = new ColorButton({.text = text,
                                     .font = helvetica(12, FontStyle::bold),
                                     .background = background,
                                     .foreground = QStringLiteral("white"),
                                     .width_chars = 8},
                                    [this, lives_enabled] { start_game(lives_enabled); });
+    add_keys(button, {key});
     btn_frame->pack().add(button, pack_margins(10, 0));
   };
-  add_answer(QStringLiteral("Evet"), QStringLiteral("#4CAF50"), true);
-  add_answer(QStringLiteral("Hayır"), QStringLiteral("#e74c3c"), false);
+  add_answer(QStringLiteral("Evet"), QStringLiteral("#4CAF50"), true, Qt::Key_E);
+  add_answer(QStringLiteral("Hayır"), QStringLiteral("#e74c3c"), false, Qt::Key_H);
 }
 
 }  // namespace dilizi

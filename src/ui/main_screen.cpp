@@ -1,5 +1,6 @@
 #include "color_button.h"
 #include "dilizi_app.h"
+#include "keyboard.h"
 
 namespace dilizi {
 
@@ -18,7 +19,8 @@ void DiliziApp::show_main_screen() {
   title_strip->pack().add_centred(title);
   title_label_ = title;
 
-  const auto add_button = [this](const QString& text, const QString& background, void (DiliziApp::*screen)()) {
+  const auto add_button = [this](const QString& text, const QString& background, void (DiliziApp::*screen)(),
+                                 const QList<QKeySequence>& keys) {
     auto* button = new ColorButton({.text = text,
                                     .font = helvetica(12, FontStyle::bold),
                                     .background = background,
@@ -26,10 +28,12 @@ void DiliziApp::show_main_screen() {
                                     .width_chars = 18,
                                     .height_lines = 1},
                                    [this, screen] { (this->*screen)(); });
+    add_keys(button, keys);
     stack().add(button, pack_margins(0, 10));
   };
-  add_button(QStringLiteral("Oyna"), QStringLiteral("#2196F3"), &DiliziApp::show_difficulty_selection);
-  add_button(QStringLiteral("Kaynakça"), QStringLiteral("#78909C"), &DiliziApp::show_references);
+  add_button(QStringLiteral("Oyna"), QStringLiteral("#2196F3"), &DiliziApp::show_difficulty_selection,
+             {Qt::Key_Return, Qt::Key_Enter, Qt::Key_O});
+  add_button(QStringLiteral("Kaynakça"), QStringLiteral("#78909C"), &DiliziApp::show_references, {Qt::Key_K});
 
   animate_title();
 }

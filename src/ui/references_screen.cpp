@@ -2,6 +2,7 @@
 
 #include "color_button.h"
 #include "dilizi_app.h"
+#include "keyboard.h"
 #include "references.h"
 
 namespace dilizi {
@@ -11,12 +12,13 @@ void DiliziApp::show_references() {
 
   auto* top_frame = new Panel(palette_.bg_color, {}, Qt::Horizontal);
   stack().add(top_frame, {QMargins(15, 0, 15, 0), Fill::x});
-  top_frame->pack().add(new ColorButton({.text = QStringLiteral("← Geri"),
-                                         .font = helvetica(12, FontStyle::bold),
-                                         .background = QStringLiteral("#e74c3c"),
-                                         .foreground = QStringLiteral("white")},
-                                        [this] { show_main_screen(); }),
-                        {});
+  auto* btn_back = new ColorButton({.text = QStringLiteral("← Geri"),
+                                    .font = helvetica(12, FontStyle::bold),
+                                    .background = QStringLiteral("#e74c3c"),
+                                    .foreground = QStringLiteral("white")},
+                                   [this] { show_main_screen(); });
+  add_keys(btn_back, back_keys());
+  top_frame->pack().add(btn_back, {});
 
   stack().add(new Label({.text = QStringLiteral("Kaynakça"),
                          .font = helvetica(16, FontStyle::bold),
@@ -27,6 +29,8 @@ void DiliziApp::show_references() {
   auto* ref_frame = new Panel(palette_.card_bg, {1, Relief::solid}, Qt::Vertical, nullptr, palette_.fg_color);
   stack().add(ref_frame, {QMargins(40, 10, 40, 10), Fill::both, true});
 
+  // The links answer to 1, 2, ... in their order.
+  int link_key = Qt::Key_1;
   for (const ReferenceLink& link : REFERENCE_LINKS) {
     const QString address = QString::fromUtf8(link.address);
     auto* lbl_link = new Label({.text = address,
@@ -35,6 +39,7 @@ void DiliziApp::show_references() {
                                 .foreground = palette_.fg_color,
                                 .cursor = Qt::PointingHandCursor});
     lbl_link->set_press_action([this, address] { platform_.open_address(address); });
+    add_keys(lbl_link, {QKeySequence(link_key++)});
     ref_frame->pack().add(lbl_link, pack_margins(0, link.margin));
   }
 
@@ -45,12 +50,13 @@ void DiliziApp::show_references() {
                                  .background = palette_.bg_color,
                                  .foreground = palette_.fg_color}),
                       {QMargins(0, 5, 0, 2)});
-  pdf_box->pack().add(new ColorButton({.text = QStringLiteral("📄 PDF'i İndir"),
-                                       .font = helvetica(9, FontStyle::bold),
-                                       .background = QStringLiteral("#3498db"),
-                                       .foreground = QStringLiteral("white")},
-                                      [this] { download_pdf(); }),
-                      {QMargins(0, 2, 0, 5)});
+  auto* btn_pdf = new ColorButton({.text = QStringLiteral("📄 PDF'i İndir"),
+                                   .font = helvetica(9, FontStyle::bold),
+                                   .background = QStringLiteral("#3498db"),
+                                   .foreground = QStringLiteral("white")},
+                                  [this] { download_pdf(); });
+  add_keys(btn_pdf, {Qt::Key_P});
+  pdf_box->pack().add(btn_pdf, {QMargins(0, 2, 0, 5)});
 }
 
 void DiliziApp::download_pdf() {

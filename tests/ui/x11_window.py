@@ -6,6 +6,9 @@
   x11_window.py digest WINDOW X Y WIDTH HEIGHT
       Prints a digest of the pixels of that part of the window, to tell
       whether two windows drew it alike.
+  x11_window.py focus WINDOW
+      Gives the window the keyboard focus, as a window manager does with the
+      window that it shows: without one, a new window never becomes active.
   x11_window.py shot WINDOW PNG WIDTH HEIGHT BACKGROUND COLOUR...
       Grabs the window's WIDTH x HEIGHT pixels until its top left pixel has the BACKGROUND colour and
       each COLOUR ("rrggbb") fills at least MIN_PIXELS pixels, or the time is
@@ -29,6 +32,7 @@ PAINT_DEADLINE_S = 10.0
 
 CLIENT_MESSAGE = 33
 Z_PIXMAP = 2
+REVERT_TO_PARENT = 2
 ALL_PLANES = ctypes.c_ulong(~0 & 0xFFFFFFFFFFFFFFFF)
 
 
@@ -84,6 +88,7 @@ def load_xlib():
     x.XFlush.argtypes = [ctypes.c_void_p]
     x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
     x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    x.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
     return x
 
 
@@ -98,6 +103,12 @@ def close(x, display, window):
     if not x.XSendEvent(display, window, 0, 0, ctypes.byref(event)):
         sys.exit("x11_window: the close message could not be sent")
     x.XFlush(display)
+    return 0
+
+
+def focus(x, display, window):
+    x.XSetInputFocus(display, window, REVERT_TO_PARENT, 0)  # CurrentTime
+    x.XSync(display, 0)
     return 0
 
 
@@ -187,7 +198,7 @@ def digest(x, display, window, left, top, width, height):
 
 
 def main(argv):
-    if len(argv) < 3 or argv[1] not in ("close", "digest", "shot"):
+    if len(argv) < 3 or argv[1] not in ("close", "digest", "focus", "shot"):
         sys.exit(__doc__)
     x = load_xlib()
     display = x.XOpenDisplay(None)
@@ -197,6 +208,8 @@ def main(argv):
     try:
         if argv[1] == "close":
             return close(x, display, window)
+        if argv[1] == "focus":
+            return focus(x, display, window)
         if argv[1] == "digest" and len(argv) == 7:
             return digest(x, display, window, *(int(a) for a in argv[3:7]))
         if argv[1] != "shot" or len(argv) < 7:

@@ -1,0 +1,114 @@
+#include "accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QMetaObject>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include "color_button.h"
+#include "keyboard.h"
+#include "label.h"
+
+namespace dilizi {
+
+namespace {
+
+// A label or a colour button as a screen reader meets it.
+class AccessibleLabel final : public QAccessibleWidget {
+ public:
+  explicit AccessibleLabel(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  QAccessible::Role role() const override {
+    if (qobject_cast<const ColorButton*>(object())) return QAccessible::PushButton;
+    // A plain label that opens something when pressed: the links.
+    return label()->click_action() ? QAccessible::Link : QAccessible::StaticText;
+  }
+
+  QString text(QAccessible::Text kind) const override {
+    switch (kind) {
+      case QAccessible::Name:
+        return spoken_text(label()->text());
+      case QAccessible::Description: {
+        const QList<QKeySequence> keys = keys_of(label());
+        if (!keys.isEmpty()) return QStringLiteral("Kısayol: %1").arg(key_names(keys).join(QStringLiteral(" veya ")));
+        return QAccessibleWidget::text(kind);
+      }
+      default:
+        return QAccessibleWidget::text(kind);
+    }
+  }
+
+  QStringList actionNames() const override {
+    return label()->click_action() ? QStringList{pressAction()} : QStringList{};
+  }
+
+  void doAction(const QString& action_name) override {
+    if (action_name != pressAction()) return;
+    // The request comes from outside, while Qt answers a D-Bus call: the
+    // action runs once that call has returned, since it may open a modal
+    // dialog and will destroy the label when it changes the screen. A label
+    // already taken off its screen does nothing, as it would for a click.
+    Label* target = label();
+    QMetaObject::invokeMethod(
+        target,
+        [target] {
+          if (!target->isVisible()) return;
+          if (const auto action = target->click_action()) action();
+        },
+        Qt::QueuedConnection);
+  }
+
+  QStringList keyBindingsForAction(const QString& action_name) const override {
+    return action_name == pressAction() ? key_names(keys_of(label())) : QStringList{};
+  }
+
+ private:
+  Label* label() const { return static_cast<Label*>(widget()); }
+};
+
+QAccessibleInterface* make_interface(const QString& class_name, QObject* object) {
+  // Qt asks for the most derived class first, then for each base class, so
+  // a colour button is answered here under the name of its base, `Label`.
+  if (class_name == QLatin1String(Label::staticMetaObject.className())) {
+    if (auto* label = qobject_cast<Label*>(object)) return new AccessibleLabel(label);
+  }
+  if (class_name == QLatin1String(Panel::staticMetaObject.className())) {
+    if (auto* panel = qobject_cast<Panel*>(object)) return new QAccessibleWidget(panel, QAccessible::Grouping);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void install_accessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(make_interface);
+    return true;
+  }();
+  (void)installed;
+}
+
+QString spoken_text(const QString& shown) {
+  // Speech engines read a pictograph by its Unicode name ("crescent moon",
+  // "electric light bulb"), which adds noise before every button's words.
+  static const QRegularExpression opening_symbol(
+      QStringLiteral("^[\\p{So}\\x{2190}-\\x{21FF}][\\p{So}\\p{Mn}\\x{FE0F}\\x{200D}]*\\s*"));
+  static const QRegularExpression arrow(QStringLiteral("\\s*[\\x{2190}-\\x{21FF}\\x{2794}-\\x{27BF}]\\s*"));
+  static const QRegularExpression bar(QStringLiteral("\\s+\\|\\s+"));
+  QString spoken = shown;
+  spoken.remove(opening_symbol);
+  spoken.replace(arrow, QStringLiteral(", sonra "));
+  spoken.replace(bar, QStringLiteral(", "));
+  return spoken;
+}
+
+QString card_description(std::size_t card_number, const QString& chain, const QString& lives, const QString& level,
+                         std::size_t remaining) {
+  return QStringLiteral("Kart %1: %2 %3. Seviye: %4, kalan kart: %5.")
+      .arg(card_number)
+      .arg(chain, lives, level)
+      .arg(remaining);
+}
+
+}  // namespace dilizi

@@ -1,0 +1,174 @@
+// The Turkish letters of the guess entry: the "Türkçe harfler" submenu of
+// its context menu and Ctrl+1 ... Ctrl+7, on the game screen of a real
+// window.
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+
+#include <memory>
+
+#include "dilizi_app.h"
+#include "guess_entry.h"
+#include "scripted_platform.h"
+#include "window_driver.h"
+
+using namespace dilizi;
+using namespace dilizi::testing;
+
+namespace {
+
+const QString KEYED_LETTERS = QStringLiteral("çğıİöşü");
+const QString OTHER_CAPITALS = QStringLiteral("ÇĞÖŞÜ");
+
+// The "Türkçe harfler" submenu of `menu`; null when it is missing.
+QMenu* letters_menu(QMenu& menu) {
+  for (QAction* action : menu.actions()) {
+    if (action->menu() && action->text() == QStringLiteral("Türkçe harfler")) return action->menu();
+  }
+  return nullptr;
+}
+
+QList<QAction*> letter_items(QMenu& letters) {
+  QList<QAction*> items;
+  for (QAction* action : letters.actions()) {
+    if (!action->isSeparator()) items << action;
+  }
+  return items;
+}
+
+}  // namespace
+
+class GuessEntryTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void contextMenuOffersTheLettersWithTheirKeys();
+  void menuItemInsertsItsLetterOverTheSelection_data();
+  void menuItemInsertsItsLetterOverTheSelection();
+  void ctrlDigitInsertsItsLetterAtTheCursor_data();
+  void ctrlDigitInsertsItsLetterAtTheCursor();
+  void digitsAndInputMethodsStillType();
+  void lettersSurviveAThemeSwitch();
+
+ private:
+  GuessEntry* entry() const { return qobject_cast<GuessEntry*>(app_->guess_entry()); }
+
+  std::unique_ptr<ScriptedPlatform> platform_;
+  std::unique_ptr<DiliziApp> app_;
+};
+
+void GuessEntryTest::init() {
+  fail_on_qt_warnings();
+  QVERIFY(open_window(platform_, app_, 1923));
+  app_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(app_.get()));
+  QVERIFY(open_game(*app_, "Kolay", "Hayır"));
+  QVERIFY(entry());
+  QVERIFY(entry()->hasFocus());
+}
+
+void GuessEntryTest::cleanup() { close_window(platform_, app_); }
+
+void GuessEntryTest::contextMenuOffersTheLettersWithTheirKeys() {
+  const std::unique_ptr<QMenu> menu(entry()->create_context_menu());
+  // The entry's own items stay: undo, cut, copy, paste...
+  QVERIFY(menu->actions().size() > 2);
+  QMenu* letters = letters_menu(*menu);
+  QVERIFY(letters);
+  QCOMPARE(menu->actions().constLast()->menu(), letters);
+
+  const QList<QAction*> items = letter_items(*letters);
+  QString texts;
+  for (QAction* item : items) texts += item->text();
+  QCOMPARE(texts, KEYED_LETTERS + OTHER_CAPITALS);
+  for (qsizetype i = 0; i < items.size(); ++i) {
+    const QKeySequence expected = i < KEYED_LETTERS.size() ? QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i))
+                                                           : QKeySequence();
+    QCOMPARE(items[i]->shortcut(), expected);
+    if (!expected.isEmpty()) QVERIFY(items[i]->isShortcutVisibleInContextMenu());
+  }
+}
+
+void GuessEntryTest::menuItemInsertsItsLetterOverTheSelection_data() {
+  QTest::addColumn<int>("item");
+  QTest::addColumn<QString>("letter");
+  const QString all = KEYED_LETTERS + OTHER_CAPITALS;
+  for (int i = 0; i < all.size(); ++i) QTest::addRow("%s", qPrintable(all.mid(i, 1))) << i << all.mid(i, 1);
+}
+
+void GuessEntryTest::menuItemInsertsItsLetterOverTheSelection() {
+  QFETCH(int, item);
+  QFETCH(QString, letter);
+  GuessEntry* guess = entry();
+  type_text(guess, QStringLiteral("kxyn"));
+  guess->setSelection(1, 2);  // "xy"
+  const std::unique_ptr<QMenu> menu(guess->create_context_menu());
+  QMenu* letters = letters_menu(*menu);
+  QVERIFY(letters);
+  letter_items(*letters).at(item)->trigger();
+  QCOMPARE(guess->text(), "k" + letter + "n");
+  QCOMPARE(guess->cursorPosition(), 2);
+  QVERIFY(!guess->hasSelectedText());
+}
+
+void GuessEntryTest::ctrlDigitInsertsItsLetterAtTheCursor_data() {
+  QTest::addColumn<int>("digit");
+  QTest::addColumn<bool>("with_selection");
+  QTest::addColumn<QString>("expected");
+  for (int digit = 1; digit <= 7; ++digit) {
+    const QString letter = KEYED_LETTERS.mid(digit - 1, 1);
+    QTest::addRow("Ctrl+%d at the cursor", digit) << digit << false << "kx" + letter + "yn";
+    QTest::addRow("Ctrl+%d over a selection", digit) << digit << true << "k" + letter + "n";
+  }
+}
+
+void GuessEntryTest::ctrlDigitInsertsItsLetterAtTheCursor() {
+  QFETCH(int, digit);
+  QFETCH(bool, with_selection);
+  QFETCH(QString, expected);
+  GuessEntry* guess = entry();
+  type_text(guess, QStringLiteral("kxyn"));
+  if (with_selection) {
+    guess->setSelection(1, 2);
+  } else {
+    guess->setCursorPosition(2);
+  }
+  QTest::keyClick(guess, Qt::Key(Qt::Key_0 + digit), Qt::ControlModifier);
+  QCOMPARE(guess->text(), expected);
+}
+
+void GuessEntryTest::digitsAndInputMethodsStillType() {
+  GuessEntry* guess = entry();
+  // A digit without Ctrl is a digit; Ctrl+8 is not one of the letters.
+  QTest::keyClick(guess, Qt::Key_1);
+  QTest::keyClick(guess, Qt::Key_8, Qt::ControlModifier);
+  // Dead keys, Compose and input methods hand their letter over as a
+  // committed input-method text, which nothing may intercept.
+  QInputMethodEvent composing(QStringLiteral("¸"), {});
+  QApplication::sendEvent(guess, &composing);
+  QInputMethodEvent committed;
+  committed.setCommitString(QStringLiteral("ş"));
+  QApplication::sendEvent(guess, &committed);
+  QCOMPARE(guess->text(), QStringLiteral("1ş"));
+}
+
+void GuessEntryTest::lettersSurviveAThemeSwitch() {
+  const QPointer<GuessEntry> guess = entry();
+  for (int digit = 1; digit <= 7; ++digit) QTest::keyClick(guess, Qt::Key(Qt::Key_0 + digit), Qt::ControlModifier);
+  QCOMPARE(guess->text(), KEYED_LETTERS);
+  QTest::keyClick(guess, Qt::Key_T, Qt::ControlModifier);
+  settle();
+  QVERIFY(app_->dark_mode());
+  QVERIFY(!guess);  // a new screen, with a new entry
+  QVERIFY(entry());
+  QCOMPARE(entry()->text(), KEYED_LETTERS);
+}
+
+QTEST_MAIN(GuessEntryTest)
+#include "guess_entry_test.moc"

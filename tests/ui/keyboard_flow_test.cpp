@@ -1,0 +1,223 @@
+// The game played with the keyboard alone: every key goes to the widget
+// that has the keyboard focus, or to the window when none has, as a real
+// keyboard's keys do. No mouse event is sent.
+
+#include <QApplication>
+#include <QKeySequence>
+#include <QTest>
+
+#include "dilizi_app.h"
+#include "scripted_platform.h"
+#include "window_driver.h"
+
+using namespace dilizi;
+using namespace dilizi::testing;
+
+namespace {
+
+using Kind = Dialog::Kind;
+
+// One key, pressed and released where the keyboard's input goes.
+void press_key(DiliziApp& app, QKeyCombination key) {
+  QWidget* focused = QApplication::focusWidget();
+  QTest::keyClick(focused ? focused : &app, key.key(), key.keyboardModifiers());
+  settle();
+}
+
+void press_keys(DiliziApp& app, const QKeySequence& keys) {
+  for (int i = 0; i < keys.count(); ++i) press_key(app, keys[i]);
+}
+
+// Types `text` into the entry that has the focus, then Return.
+void type_guess(DiliziApp& app, const QString& text) {
+  QWidget* focused = QApplication::focusWidget();
+  QVERIFY(focused && focused == app.guess_entry());
+  type_text(focused, text);
+  press_key(app, Qt::Key_Return);
+}
+
+// The screen on show, in a word, with what tells one game from another.
+QString where(DiliziApp& app) {
+  const QWidget* root = app.container();
+  if (const GameScreen game = game_screen(app); game.entry && game.info && game.lives) {
+    return QStringLiteral("game: %1 | %2").arg(game.info->text(), game.lives->text());
+  }
+  if (button(root, "Oyna")) return QStringLiteral("main");
+  if (button(root, "Kolay")) return QStringLiteral("levels");
+  if (button(root, "Evet")) return QStringLiteral("lives: %1").arg(from_utf8(app.game().game_level().value_or("")));
+  if (label(root, "Kaynakça")) return QStringLiteral("references");
+  return QStringLiteral("unknown");
+}
+
+const QString GAME_ZOR_3 = QStringLiteral("game: Seviye: ZOR | Kalan: 51 | \u2764\uFE0F Can: 3");
+
+}  // namespace
+
+class KeyboardFlowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void eachScreenAnswersItsKeys_data();
+  void eachScreenAnswersItsKeys();
+  void themeKeyWorksOnEveryScreenAndKeepsIt_data();
+  void themeKeyWorksOnEveryScreenAndKeepsIt();
+  void wholeGamesWithEveryOutcomeByKeyboardAlone();
+
+ private:
+  std::unique_ptr<ScriptedPlatform> platform_;
+  std::unique_ptr<DiliziApp> app_;
+};
+
+void KeyboardFlowTest::init() {
+  fail_on_qt_warnings();
+  QVERIFY(open_window(platform_, app_, 1923));
+  // The window's keys work while it is the active window, as on a desktop.
+  app_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(app_.get()));
+}
+
+void KeyboardFlowTest::cleanup() { close_window(platform_, app_); }
+
+void KeyboardFlowTest::eachScreenAnswersItsKeys_data() {
+  QTest::addColumn<QKeySequence>("way_there");
+  QTest::addColumn<QKeySequence>("key");
+  QTest::addColumn<QString>("expected");
+
+  const QKeySequence to_levels(Qt::Key_Return);
+  QTest::newRow("main: Return plays") << QKeySequence() << QKeySequence(Qt::Key_Return) << "levels";
+  QTest::newRow("main: keypad Enter plays") << QKeySequence() << QKeySequence(Qt::Key_Enter) << "levels";
+  QTest::newRow("main: O plays") << QKeySequence() << QKeySequence(Qt::Key_O) << "levels";
+  QTest::newRow("main: K opens the references") << QKeySequence() << QKeySequence(Qt::Key_K) << "references";
+  QTest::newRow("main: Escape does nothing") << QKeySequence() << QKeySequence(Qt::Key_Escape) << "main";
+  QTest::newRow("main: a level's key does nothing") << QKeySequence() << QKeySequence(Qt::Key_1) << "main";
+  QTest::newRow("levels: Escape goes back") << to_levels << QKeySequence(Qt::Key_Escape) << "main";
+  QTest::newRow("levels: Alt+Left goes back") << to_levels << QKeySequence(Qt::ALT | Qt::Key_Left) << "main";
+  QTest::newRow("levels: 1 is easy") << to_levels << QKeySequence(Qt::Key_1) << "lives: kolay";
+  QTest::newRow("levels: K is easy") << to_levels << QKeySequence(Qt::Key_K) << "lives: kolay";
+  QTest::newRow("levels: 2 is medium") << to_levels << QKeySequence(Qt::Key_2) << "lives: orta";
+  QTest::newRow("levels: O is medium") << to_levels << QKeySequence(Qt::Key_O) << "lives: orta";
+  QTest::newRow("levels: 3 is hard") << to_levels << QKeySequence(Qt::Key_3) << "lives: zor";
+  QTest::newRow("levels: Z is hard") << to_levels << QKeySequence(Qt::Key_Z) << "lives: zor";
+  const QKeySequence to_lives(Qt::Key_Return, Qt::Key_3);
+  QTest::newRow("lives: E counts them") << to_lives << QKeySequence(Qt::Key_E) << GAME_ZOR_3;
+  QTest::newRow("lives: H does not")
+      << to_lives << QKeySequence(Qt::Key_H) << "game: Seviye: ZOR | Kalan: 51 | \u2764\uFE0F Can: Sınırsız";
+  QTest::newRow("lives: Escape has no way back") << to_lives << QKeySequence(Qt::Key_Escape) << "lives: zor";
+  const QKeySequence to_game(Qt::Key_Return, Qt::Key_3, Qt::Key_E);
+  QTest::newRow("game: Escape does not end the game") << to_game << QKeySequence(Qt::Key_Escape) << GAME_ZOR_3;
+  QTest::newRow("game: Alt+Left leaves it") << to_game << QKeySequence(Qt::ALT | Qt::Key_Left) << "levels";
+  QTest::newRow("references: Escape goes back") << QKeySequence(Qt::Key_K) << QKeySequence(Qt::Key_Escape) << "main";
+  QTest::newRow("references: Alt+Left goes back")
+      << QKeySequence(Qt::Key_K) << QKeySequence(Qt::ALT | Qt::Key_Left) << "main";
+}
+
+void KeyboardFlowTest::eachScreenAnswersItsKeys() {
+  QFETCH(QKeySequence, way_there);
+  QFETCH(QKeySequence, key);
+  QFETCH(QString, expected);
+  press_keys(*app_, way_there);
+  press_key(*app_, key[0]);
+  QCOMPARE(where(*app_), expected);
+  QCOMPARE(platform_->dialogs(), QList<Dialog>());
+}
+
+void KeyboardFlowTest::themeKeyWorksOnEveryScreenAndKeepsIt_data() {
+  QTest::addColumn<QKeySequence>("way_there");
+  QTest::newRow("main") << QKeySequence();
+  QTest::newRow("levels") << QKeySequence(Qt::Key_Return);
+  QTest::newRow("lives") << QKeySequence(Qt::Key_Return, Qt::Key_2);
+  QTest::newRow("game") << QKeySequence(Qt::Key_Return, Qt::Key_2, Qt::Key_E);
+  QTest::newRow("references") << QKeySequence(Qt::Key_K);
+}
+
+void KeyboardFlowTest::themeKeyWorksOnEveryScreenAndKeepsIt() {
+  QFETCH(QKeySequence, way_there);
+  DiliziApp& app = *app_;
+  press_keys(app, way_there);
+  const QString screen = where(app);
+  const QKeyCombination theme_key(Qt::CTRL | Qt::Key_T);
+  press_key(app, theme_key);
+  QVERIFY(app.dark_mode());
+  QCOMPARE(where(app), screen);
+  press_key(app, theme_key);
+  QVERIFY(!app.dark_mode());
+  QCOMPARE(where(app), screen);
+}
+
+void KeyboardFlowTest::wholeGamesWithEveryOutcomeByKeyboardAlone() {
+  DiliziApp& app = *app_;
+  GameState& game = app.game();
+  const auto answer = [&] { return from_utf8(game.answer()); };
+
+  // A game with lives: a right guess, the hint, a wrong guess, a question
+  // answered no, and giving up on the last life.
+  press_keys(app, QKeySequence(Qt::Key_Return, Qt::Key_3, Qt::Key_E));
+  QCOMPARE(where(app), GAME_ZOR_3);
+  QString first_answer = answer();
+  type_guess(app, first_answer);
+  QCOMPARE(platform_->take_dialogs(),
+           QList<Dialog>{Dialog({Kind::information, "Tebrikler!", "Doğru bildin! Kelime: " + first_answer})});
+  QVERIFY(advance_to_card_offering_hint(app));
+  platform_->take_dialogs();
+  const int card = game.card_number();
+  press_key(app, QKeyCombination(Qt::CTRL | Qt::Key_I));
+  QVERIFY(game.hint_used());
+  QCOMPARE(game.lives(), 2);
+  QCOMPARE(game_screen(app).hint, nullptr);
+
+  // Keys that are shortcuts elsewhere are only letters here.
+  type_text(app.guess_entry(), QStringLiteral("k1o2ezh"));
+  press_key(app, Qt::Key_Escape);
+  QCOMPARE(game.card_number(), card);
+  QCOMPARE(app.guess_entry()->text(), QStringLiteral("k1o2ezh"));
+  press_key(app, Qt::Key_Return);
+  QCOMPARE(platform_->take_dialogs(), QList<Dialog>{Dialog({Kind::error, "Yanlış", "Yanlış tahmin! Kalan can: 1"})});
+
+  platform_->answer_yes_no(false);
+  press_key(app, QKeyCombination(Qt::CTRL | Qt::Key_G));
+  QCOMPARE(game.lives(), 1);
+  platform_->answer_yes_no(true);
+  const QString given_up = answer();
+  press_key(app, QKeyCombination(Qt::CTRL | Qt::Key_G));
+  const Dialog question{Kind::question, "Emin misin?", "Cevabı görmek istediğinizden emin misiniz?"};
+  QCOMPARE(platform_->take_dialogs(),
+           (QList<Dialog>{question, question,
+                          {Kind::warning, "Oyun Bitti",
+                           "Canlarınız bitti! Doğru cevap: " + given_up + "\nAna ekrana dönülüyor."}}));
+  QCOMPARE(where(app), QStringLiteral("main"));
+
+  // A game without lives: giving up with an answer, a wrong guess, then
+  // leaving it and starting afresh.
+  press_keys(app, QKeySequence(Qt::Key_O, Qt::Key_Z, Qt::Key_H));
+  platform_->answer_yes_no(true);
+  const QString revealed = answer();
+  press_key(app, QKeyCombination(Qt::CTRL | Qt::Key_G));
+  QCOMPARE(platform_->take_dialogs(),
+           (QList<Dialog>{question, {Kind::information, "Cevap", "Doğru Cevap: " + revealed}}));
+  QCOMPARE(game.remaining_count(), std::size_t{50});
+  type_guess(app, QStringLiteral("qqq"));
+  QCOMPARE(platform_->take_dialogs(), QList<Dialog>{Dialog({Kind::error, "Yanlış", "Yanlış tahmin, tekrar dene!"})});
+  QCOMPARE(app.guess_entry()->text(), QString());
+  press_key(app, QKeyCombination(Qt::ALT | Qt::Key_Left));
+  QCOMPARE(where(app), QStringLiteral("levels"));
+
+  // Every card of the level, to the end of its pool, and back to the main
+  // screen, from which another game starts.
+  press_keys(app, QKeySequence(Qt::Key_3, Qt::Key_H));
+  for (int remaining = 51; remaining >= 1; --remaining) {
+    QCOMPARE(game.remaining_count(), std::size_t(remaining));
+    type_guess(app, answer());
+  }
+  const QList<Dialog> dialogs = platform_->take_dialogs();
+  QCOMPARE(dialogs.size(), 52);
+  QCOMPARE(dialogs.last(), Dialog({Kind::information, "Tebrikler!", "Bu seviyedeki tüm kelimeleri tamamladınız!"}));
+  QCOMPARE(where(app), QStringLiteral("main"));
+  press_keys(app, QKeySequence(Qt::Key_Return, Qt::Key_1, Qt::Key_E));
+  QCOMPARE(where(app), QStringLiteral("game: Seviye: KOLAY | Kalan: 99 | \u2764\uFE0F Can: 10"));
+}
+
+QTEST_MAIN(KeyboardFlowTest)
+#include "keyboard_flow_test.moc"
