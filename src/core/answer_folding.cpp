@@ -103,7 +103,6 @@ class Folder {
   }
 
  private:
-
   char* room(std::size_t bytes) {
     if (size_ + bytes > out_.size()) grow(bytes);
     return out_.data() + size_;
