@@ -28,15 +28,6 @@ std::uint8_t ccc_of(char32_t c) { return c < tables::nfc_trivial_below ? 0 : tab
 
 std::uint8_t qc_of(const tables::CharRecord& r) { return r.flags & tables::qc_mask; }
 
-// A starter that is NFC_QC=Yes neither combines with what precedes it nor
-// lets a combining mark be reordered across it, so normalisation can start
-// and stop right before it without looking further.
-bool is_nfc_boundary(char32_t c) {
-  if (c < tables::nfc_trivial_below) return true;
-  const auto& r = tables::record(c);
-  return r.ccc == 0 && qc_of(r) == tables::qc_yes;
-}
-
 void append_sequence(std::u32string& out, std::uint32_t offset) {
   const char16_t* p = tables::sequence_pool + offset;
   const char16_t* const end = p + 1 + *p;
@@ -94,8 +85,9 @@ void canonical_order(std::u32string& s) {
   }
 }
 
-// The primary composite of a starter and a following character, or 0.
-char32_t compose_pair(char32_t first, char32_t second) {
+}  // namespace
+
+char32_t primary_composite(char32_t first, char32_t second) {
   if (first >= hangul_l_base && first < hangul_l_base + hangul_l_count && second >= hangul_v_base &&
       second < hangul_v_base + hangul_v_count) {
     return hangul_s_base +
@@ -115,6 +107,8 @@ char32_t compose_pair(char32_t first, char32_t second) {
   return it != end && it->first == first && it->second == second ? it->composite : 0;
 }
 
+namespace {
+
 // Canonical composition of a decomposed, canonically ordered string, in place.
 void compose(std::u32string& s) {
   constexpr std::size_t none = static_cast<std::size_t>(-1);
@@ -130,7 +124,7 @@ void compose(std::u32string& s) {
     if (starter != none && qc_of(r) == tables::qc_maybe) {
       const bool blocked = kept != starter + 1 && last_class >= r.ccc;
       if (!blocked) {
-        if (const char32_t composite = compose_pair(s[starter], c)) {
+        if (const char32_t composite = primary_composite(s[starter], c)) {
           s[starter] = composite;
           continue;
         }
@@ -141,15 +135,6 @@ void compose(std::u32string& s) {
     s[kept++] = c;
   }
   s.resize(kept);
-}
-
-// Appends the NFC of a span that starts at a boundary and ends at one.
-void normalize_span(std::u32string_view span, std::u32string& scratch, std::u32string& out) {
-  scratch.clear();
-  for (const char32_t c : span) append_decomposition(scratch, c);
-  canonical_order(scratch);
-  compose(scratch);
-  out += scratch;
 }
 
 // Writes the NFC of `text` to `out` and returns true, or returns false
@@ -192,7 +177,7 @@ bool normalize(std::u32string_view text, std::u32string& out) {
       rewriting = true;
     }
     out.append(text.substr(copied, segment - copied));
-    normalize_span(text.substr(segment, end - segment), scratch, out);
+    append_nfc_segment(text.substr(segment, end - segment), out, scratch);
     copied = segment = i = end;
     last_class = 0;
   }
@@ -200,27 +185,70 @@ bool normalize(std::u32string_view text, std::u32string& out) {
   return rewriting;
 }
 
+// Whether the first character that is not case-ignorable, among those that
+// `next` yields one by one (their flags, or -1 past the end), is cased. The
+// skipping is possessive: a character that is both cased and
+// case-ignorable (such as U+0345) is skipped as case-ignorable, as ICU does
+// too.
+template <typename Next>
+bool cased_after_ignorables(Next next) {
+  for (int flags = next(); flags >= 0; flags = next()) {
+    if (flags & tables::flag_case_ignorable) continue;
+    return (flags & tables::flag_cased) != 0;
+  }
+  return false;
+}
+
 // Final_Sigma: preceded by a cased letter and then any case-ignorable
 // characters, and not followed by any case-ignorable characters and then a
-// cased letter. The repetitions are possessive: a character that is both
-// cased and case-ignorable (such as U+0345) is skipped as case-ignorable, as
-// ICU does too.
+// cased letter.
 bool is_final_sigma(std::u32string_view text, std::size_t at) {
-  const auto flags = [&](std::size_t k) { return tables::record(text[k]).flags; };
-  bool cased_before = false;
-  for (std::size_t k = at; k > 0;) {
-    const auto f = flags(--k);
-    if (f & tables::flag_case_ignorable) continue;
-    cased_before = (f & tables::flag_cased) != 0;
-    break;
+  std::size_t before = at;
+  std::size_t after = at + 1;
+  return cased_after_ignorables([&] { return before > 0 ? tables::record(text[--before]).flags : -1; }) &&
+         !cased_after_ignorables([&] { return after < text.size() ? tables::record(text[after++]).flags : -1; });
+}
+
+}  // namespace
+
+bool is_nfc_boundary(char32_t c) {
+  if (c < tables::nfc_trivial_below) return true;
+  const auto& r = tables::record(c);
+  return r.ccc == 0 && qc_of(r) == tables::qc_yes;
+}
+
+void append_nfc_segment(std::u32string_view segment, std::u32string& out, std::u32string& scratch) {
+  // The usual case of typed text, a letter and one combining mark, neither
+  // of which decomposes, needs neither decomposing nor reordering.
+  if (segment.size() == 2) {
+    const auto& first = tables::record(segment[0]);
+    const auto& second = tables::record(segment[1]);
+    if (first.ccc == 0 && first.decomposition == 0 && second.ccc != 0 && second.decomposition == 0 &&
+        (segment[0] < hangul_s_base || segment[0] >= hangul_s_base + hangul_s_count)) {
+      if (const char32_t composite = primary_composite(segment[0], segment[1])) {
+        out.push_back(composite);
+      } else {
+        out += segment;
+      }
+      return;
+    }
   }
-  if (!cased_before) return false;
-  for (std::size_t k = at + 1; k < text.size(); ++k) {
-    const auto f = flags(k);
-    if (f & tables::flag_case_ignorable) continue;
-    return (f & tables::flag_cased) == 0;
+  scratch.clear();
+  for (const char32_t c : segment) append_decomposition(scratch, c);
+  canonical_order(scratch);
+  compose(scratch);
+  out += scratch;
+}
+
+std::u32string decode_utf8(std::string_view text) {
+  std::u32string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const Utf8Char c = decode_next(text, i);
+    out.push_back(c.code_point);
+    i += c.length;
   }
-  return true;
+  return out;
 }
 
 void append_utf8(std::string& out, char32_t c) {
@@ -240,63 +268,6 @@ void append_utf8(std::string& out, char32_t c) {
     out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
   }
   out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-}
-
-}  // namespace
-
-std::u32string decode_utf8(std::string_view text) {
-  std::u32string out;
-  out.reserve(text.size());
-  const auto* const p = reinterpret_cast<const unsigned char*>(text.data());
-  const std::size_t n = text.size();
-  std::size_t i = 0;
-  while (i < n) {
-    const unsigned lead = p[i];
-    if (lead < 0x80) {
-      out.push_back(lead);
-      ++i;
-      continue;
-    }
-    // Well-formed sequences (Unicode Standard, table 3-7): the second byte's
-    // range depends on the lead byte, which excludes overlong forms,
-    // surrogates and values above U+10FFFF.
-    std::size_t trail;
-    unsigned low = 0x80;
-    unsigned high = 0xBF;
-    char32_t c;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      trail = 1;
-      c = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      trail = 2;
-      c = lead & 0x0F;
-      if (lead == 0xE0) low = 0xA0;
-      if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      trail = 3;
-      c = lead & 0x07;
-      if (lead == 0xF0) low = 0x90;
-      if (lead == 0xF4) high = 0x8F;
-    } else {
-      out.push_back(replacement_character);
-      ++i;
-      continue;
-    }
-    // k counts the bytes that still form a valid prefix; on the first byte
-    // that does not fit, that prefix (the maximal subpart) becomes one
-    // U+FFFD and decoding resumes at the offending byte.
-    std::size_t k = 1;
-    for (; k <= trail && i + k < n; ++k) {
-      const unsigned byte = p[i + k];
-      if (byte < low || byte > high) break;
-      c = (c << 6) | (byte & 0x3F);
-      low = 0x80;
-      high = 0xBF;
-    }
-    out.push_back(k > trail ? c : replacement_character);
-    i += k;
-  }
-  return out;
 }
 
 std::string encode_utf8(std::u32string_view text) {
@@ -333,6 +304,24 @@ std::u32string to_lower(std::u32string_view text) {
     }
   }
   return out;
+}
+
+bool is_final_sigma(std::string_view text, std::size_t at) {
+  std::size_t before = at;
+  std::size_t after = at + decode_next(text, at).length;
+  const auto previous_flags = [&]() -> int {
+    if (before == 0) return -1;
+    do --before;
+    while (before > 0 && (static_cast<unsigned char>(text[before]) & 0xC0) == 0x80);
+    return tables::record(decode_next(text, before).code_point).flags;
+  };
+  const auto next_flags = [&]() -> int {
+    if (after >= text.size()) return -1;
+    const Utf8Char c = decode_next(text, after);
+    after += c.length;
+    return tables::record(c.code_point).flags;
+  };
+  return cased_after_ignorables(previous_flags) && !cased_after_ignorables(next_flags);
 }
 
 }  // namespace dilizi::unicode

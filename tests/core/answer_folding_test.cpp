@@ -7,6 +7,9 @@
 #include <string_view>
 #include <utility>
 
+#include "answer_folding_detail.h"
+#include "strict_utf8.h"
+#include "unicode_text.h"
 #include "white_space.h"
 
 namespace {
@@ -108,33 +111,7 @@ TEST(TrLowerAscii, EveryByteOnBothPaths) {
   }
 }
 
-// Well-formedness as the Unicode Standard's table 3-7 states it, written
-// independently of the decoder under test.
-bool is_well_formed_utf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned b = byte(i);
-    std::size_t length = 0;
-    unsigned low = 0x80, high = 0xBF;
-    if (b < 0x80) length = 1;
-    else if (b >= 0xC2 && b <= 0xDF) length = 2;
-    else if (b == 0xE0) length = 3, low = 0xA0;
-    else if (b == 0xED) length = 3, high = 0x9F;
-    else if (b >= 0xE1 && b <= 0xEF) length = 3;
-    else if (b == 0xF0) length = 4, low = 0x90;
-    else if (b == 0xF4) length = 4, high = 0x8F;
-    else if (b >= 0xF1 && b <= 0xF3) length = 4;
-    else return false;
-    if (i + length > s.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      const unsigned lo = k == 1 ? low : 0x80, hi = k == 1 ? high : 0xBF;
-      if (byte(i + k) < lo || byte(i + k) > hi) return false;
-    }
-    i += length;
-  }
-  return true;
-}
+bool is_well_formed_utf8(std::string_view s) { return check::strict_utf8(s).has_value(); }
 
 // Random bytes, weighted towards lead and continuation bytes so that most
 // strings mix well-formed and ill-formed sequences.
@@ -156,6 +133,36 @@ TEST(TrLowerIllFormed, OutputIsAlwaysWellFormed) {
     }
     const std::string out = dilizi::tr_lower(input);
     ASSERT_TRUE(is_well_formed_utf8(out)) << ::testing::PrintToString(input);
+  }
+}
+
+// The one-pass folding against the plain step-by-step one, on strings made
+// of the pieces where the two part ways: ASCII words long enough for the
+// word-at-a-time path, Turkish letters, combining marks in and out of
+// canonical order, sigmas with case-ignorable neighbours, Hangul that
+// composes, characters that NFC replaces, white space and stray bytes.
+TEST(TrLowerFastPath, MatchesReference) {
+  const std::string_view pieces[] = {
+      "KIRLANGIC", "kirlangic", "elmalar ve armutlar", "I", "i", "İ", "ı", "Ç", "ğ", "Ş", "Â", "ë",
+      "\u0307", "\u0327", "\u0306", "\u0308", "\u0301", "\u0316", "\u0345", "\u05B0", "\u0F71",
+      "Σ", "ΣΑ", "Α", "'", "\u00AD", "\u200B", ".", "\U0001171E", "\u1100", "\u1161", "\u11A8", "\uAC00",
+      "\u2126", "\u0958", "\uFB2C", "\U0001D160", "\u2000", " ", "\t", "\u00A0", "\u3000", "\x80",
+      "\xC4", "\xE0\xA0", "\xF0\x9F", "\xFF", "\xCE", "Ⱥ", "\u1E9E", "\u0130\u0301",
+  };
+  std::mt19937 rng(5811);
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+  std::uniform_int_distribution<int> length(0, 14), any_char(0, 0x10FFFF), coin(0, 3);
+  for (int n = 0; n < 100000; ++n) {
+    std::string input;
+    for (int k = length(rng); k > 0; --k) {
+      if (coin(rng) == 0) {
+        const auto c = static_cast<char32_t>(any_char(rng));
+        dilizi::unicode::append_utf8(input, c);
+      } else {
+        input += pieces[pick(rng)];
+      }
+    }
+    ASSERT_EQ(dilizi::tr_lower(input), dilizi::detail::tr_lower_reference(input)) << ::testing::PrintToString(input);
   }
 }
 

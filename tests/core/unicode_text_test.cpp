@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "code_points.h"
+#include "unicode_tables.h"
 
 namespace {
 
@@ -187,5 +188,35 @@ const MappingCase lower_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Lower, ::testing::ValuesIn(lower_cases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The folding judges Final_Sigma on text it has already lower-cased, which
+// is sound only while lower-casing keeps every character cased or
+// case-ignorable as it was. İ is the one exception (its combining dot is
+// case-ignorable), and the folding replaces it by i before lower-casing.
+TEST(LowerCase, KeepsWhatFinalSigmaLooksAt) {
+  namespace tables = dilizi::unicode::tables;
+  constexpr auto context = tables::flag_cased | tables::flag_case_ignorable;
+  std::size_t mismatches = 0;
+  for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+    if ((c >= 0xD800 && c <= 0xDFFF) || c == 0x0130) continue;
+    for (const char32_t lower : to_lower(std::u32string(1, c))) {
+      if ((tables::record(c).flags & context) != (tables::record(lower).flags & context) && ++mismatches <= 10) {
+        ADD_FAILURE() << hex(std::u32string(1, c)) << " lower-cases to " << hex(std::u32string(1, lower));
+      }
+    }
+  }
+  EXPECT_EQ(mismatches, 0u);
+}
+
+// The generated bitmap of BMP characters that the folding copies as they
+// are must agree with the records it was derived beside.
+TEST(PlainBmp, AgreesWithTheRecords) {
+  for (char32_t c = 0; c < 0x10000; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF) continue;
+    const std::u32string one(1, c);
+    const bool plain = dilizi::unicode::is_nfc_boundary(c) && to_lower(one) == one;
+    ASSERT_EQ(dilizi::unicode::tables::is_plain_bmp(c), plain) << hex(one);
+  }
+}
 
 }  // namespace

@@ -17,7 +17,9 @@ Layout of the generated data (see src/core/unicode_tables.h):
   * a pool of UTF-16 sequences (full canonical decompositions and the
     lower-case mappings longer than one character), each preceded by its
     length in code units; offset 0 is the empty sequence;
-  * the primary composites as pairs sorted for binary search.
+  * the primary composites as pairs sorted for binary search;
+  * a bitmap of the BMP characters that fold to themselves on their own,
+    which lets the folding copy them without a table walk.
 Hangul syllables are decomposed and composed arithmetically, so they have no
 entries.
 """
@@ -257,7 +259,17 @@ def build(data):
     trivial_below = next(cp for cp in range(MAX_CP + 1)
                          if data.ccc.get(cp, 0) or data.nfc_qc.get(cp, QC_YES) != QC_YES)
 
+    # BMP characters that fold to themselves on their own: NFC boundaries
+    # (starters that are NFC_QC=Yes) whose lower-case mapping is the
+    # character itself. One bit each, in 64-bit words.
+    plain_bmp = [0] * (0x10000 // 64)
+    for cp in range(0x10000):
+        if (data.ccc.get(cp, 0) == 0 and data.nfc_qc.get(cp, QC_YES) == QC_YES
+                and data.lower_mapping(cp) == [cp]):
+            plain_bmp[cp // 64] |= 1 << (cp % 64)
+
     return {
+        "plain_bmp": plain_bmp,
         "records": records,
         "shift": shift,
         "index": index,
@@ -313,6 +325,12 @@ def render(data, t):
         "};",
         "const std::size_t composition_count = %d;" % len(t["pairs"]),
         "",
+        "const std::uint64_t plain_bmp[%d] = {" % len(t["plain_bmp"]),
+    ]
+    out += number_lines(t["plain_bmp"], lambda v: "0x%016X" % v, 4)
+    out += [
+        "};",
+        "",
         "}  // namespace tables",
         "}  // namespace dilizi::unicode",
         "",
@@ -338,6 +356,7 @@ def main():
         "blocks": 2 * sum(len(b) for b in t["blocks"]),
         "sequence_pool": 2 * len(t["pool"]),
         "compositions": 12 * len(t["pairs"]),
+        "plain_bmp": 8 * len(t["plain_bmp"]),
     }
     print("%s: %d records, %d blocks of %d, %d composition pairs; %s; total %d bytes"
           % (args.out, len(t["records"]), len(t["blocks"]), 1 << t["shift"], len(t["pairs"]),
