@@ -136,6 +136,18 @@ void DiliziApp::begin_screen(std::function<void()> screen) {
 
 PackLayout& DiliziApp::stack() const { return container_->pack(); }
 
+void DiliziApp::add_back_to_main_screen(const QString& text) {
+  auto* top_frame = new Panel(palette_.bg_color, {}, Qt::Horizontal);
+  stack().add(top_frame, {QMargins(15, 0, 15, 0), Fill::x});
+  auto* btn_back = new ColorButton({.text = text,
+                                    .font = helvetica(12, FontStyle::bold),
+                                    .background = QStringLiteral("#e74c3c"),
+                                    .foreground = QStringLiteral("white")},
+                                   [this] { show_main_screen(); });
+  add_keys(btn_back, back_keys());
+  top_frame->pack().add(btn_back, {});
+}
+
 void DiliziApp::show_message(MessageKind kind, const QString& title, const QString& text) {
   platform_.show_message(this, kind, title, text);
 }

@@ -93,6 +93,9 @@ class DiliziApp : public QWidget {
   // the container and adds the top bar: the start of every screen.
   void begin_screen(std::function<void()> screen);
   PackLayout& stack() const;
+  // The strip below the top bar with the red button, reading `text`, that
+  // leads back to the main screen.
+  void add_back_to_main_screen(const QString& text);
   void show_message(MessageKind kind, const QString& title, const QString& text);
 
   template <typename W>

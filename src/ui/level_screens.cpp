@@ -25,15 +25,7 @@ constexpr LevelChoice LEVEL_CHOICES[] = {
 void DiliziApp::show_difficulty_selection() {
   begin_screen([this] { show_difficulty_selection(); });
 
-  auto* top_frame = new Panel(palette_.bg_color, {}, Qt::Horizontal);
-  stack().add(top_frame, {QMargins(15, 0, 15, 0), Fill::x});
-  auto* btn_back = new ColorButton({.text = QStringLiteral("← Ana Ekran"),
-                                    .font = helvetica(12, FontStyle::bold),
-                                    .background = QStringLiteral("#e74c3c"),
-                                    .foreground = QStringLiteral("white")},
-                                   [this] { show_main_screen(); });
-  add_keys(btn_back, back_keys());
-  top_frame->pack().add(btn_back, {});
+  add_back_to_main_screen(QStringLiteral("← Ana Ekran"));
 
   auto* lbl = new Label({.text = QStringLiteral("Zorluk Seviyesi Seçin"),
                          .font = helvetica(16, FontStyle::bold),

@@ -10,15 +10,7 @@ namespace dilizi {
 void DiliziApp::show_references() {
   begin_screen([this] { show_references(); });
 
-  auto* top_frame = new Panel(palette_.bg_color, {}, Qt::Horizontal);
-  stack().add(top_frame, {QMargins(15, 0, 15, 0), Fill::x});
-  auto* btn_back = new ColorButton({.text = QStringLiteral("← Geri"),
-                                    .font = helvetica(12, FontStyle::bold),
-                                    .background = QStringLiteral("#e74c3c"),
-                                    .foreground = QStringLiteral("white")},
-                                   [this] { show_main_screen(); });
-  add_keys(btn_back, back_keys());
-  top_frame->pack().add(btn_back, {});
+  add_back_to_main_screen(QStringLiteral("← Geri"));
 
   stack().add(new Label({.text = QStringLiteral("Kaynakça"),
                          .font = helvetica(16, FontStyle::bold),
