@@ -58,26 +58,11 @@ finish() {
 trap finish EXIT
 trap 'exit 1' INT TERM HUP
 
-tenths() {  # tenths LIMIT CONDITION...: waits up to LIMIT tenths of a second
-  limit=$1
-  shift
-  waited=0
-  until "$@"; do
-    if [ "$waited" -ge "$limit" ]; then return 1; fi
-    sleep 0.1
-    waited=$((waited + 1))
-  done
-}
-
-# The server picks a free display itself and writes its number once it
-# accepts connections. Servers of other test runs come and go meanwhile, so
-# a display that cannot be reached after all gets a second and third try.
+. "$here/x_server.sh"
+# Servers of other test runs come and go meanwhile, so a display that
+# cannot be reached after all gets a second and third try.
 for attempt in 1 2 3; do
-  rm -f "$work/display"
-  timeout "$SERVER_LIMIT_S" Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" \
-    >"$work/server.log" 2>&1 &
-  server_pid=$!
-  if tenths 100 test -s "$work/display" && DISPLAY=":$(cat "$work/display")" xdpyinfo >/dev/null 2>&1; then
+  if start_x_server && xdpyinfo >/dev/null 2>&1; then
     break
   fi
   kill "$server_pid" 2>/dev/null
@@ -89,8 +74,6 @@ if [ -z "$server_pid" ]; then
   cat "$work/server.log"
   exit 77
 fi
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
 
 # The sanitizers' leak report is left out as in window_under_x11.sh: the
 # system's D-Bus library keeps memory at exit.

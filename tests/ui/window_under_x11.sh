@@ -61,31 +61,12 @@ check() {  # check DESCRIPTION COMMAND...
   fi
 }
 
-# tenths WHAT CONDITION...: waits up to WHAT tenths of a second for CONDITION.
-tenths() {
-  limit=$1
-  shift
-  waited=0
-  until "$@"; do
-    if [ "$waited" -ge "$limit" ]; then return 1; fi
-    sleep 0.1
-    waited=$((waited + 1))
-  done
-}
-
-# The server picks a free display itself and writes its number once it
-# accepts connections. Without -noreset it would reset whenever its last
-# client left, and refuse the program started next while it does.
-timeout "$SERVER_LIMIT_S" Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" \
-  >"$work/server.log" 2>&1 &
-server_pid=$!
-if ! tenths 100 test -s "$work/display"; then
+. "$here/x_server.sh"
+if ! start_x_server; then
   echo "FAILED: the X server did not start"
   cat "$work/server.log"
   exit 1
 fi
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
 
 # Built with the sanitizers, the program reports a small leak inside the
 # system's D-Bus library at exit, no fault of its own: only errors count.

@@ -1,0 +1,30 @@
+# Sourced by the tests that start the real program on a virtual X server of
+# their own. Expects $work, a scratch folder, and $SERVER_LIMIT_S.
+
+# tenths LIMIT CONDITION...: waits up to LIMIT tenths of a second for
+# CONDITION.
+tenths() {
+  limit=$1
+  shift
+  waited=0
+  until "$@"; do
+    if [ "$waited" -ge "$limit" ]; then return 1; fi
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+}
+
+# start_x_server: starts Xvfb and exports DISPLAY; sets server_pid. The
+# server picks a free display itself and writes its number once it accepts
+# connections. Without -noreset it would reset whenever its last client
+# left, and refuse the program started next while it does. Fails when no
+# number came; $work/server.log tells why.
+start_x_server() {
+  rm -f "$work/display"
+  timeout "$SERVER_LIMIT_S" Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" \
+    >"$work/server.log" 2>&1 &
+  server_pid=$!
+  tenths 100 test -s "$work/display" || return 1
+  DISPLAY=":$(cat "$work/display")"
+  export DISPLAY
+}
