@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "color_button.h"
+#include "input_guard.h"
 #include "keyboard.h"
 #include "label.h"
 
@@ -44,7 +45,8 @@ class AccessibleLabel final : public QAccessibleWidget {
   }
 
   void doAction(const QString& action_name) override {
-    if (action_name != pressAction()) return;
+    // A request made while a dialog waits is dropped, not kept for later.
+    if (action_name != pressAction() || !commands_allowed()) return;
     // The request comes from outside, while Qt answers a D-Bus call: the
     // action runs once that call has returned, since it may open a modal
     // dialog and will destroy the label when it changes the screen. A label
@@ -53,8 +55,7 @@ class AccessibleLabel final : public QAccessibleWidget {
     QMetaObject::invokeMethod(
         target,
         [target] {
-          if (!target->isVisible()) return;
-          if (const auto action = target->click_action()) action();
+          if (target->isVisible()) run_command(target->click_action());
         },
         Qt::QueuedConnection);
   }

@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include "input_guard.h"
+
 namespace dilizi {
 
 namespace {
@@ -56,10 +58,10 @@ void ColorButton::_on_press() { set_relief(Relief::sunken); }
 void ColorButton::_on_release(QPoint point) {
   set_relief(_normal_relief);
   const bool inside = point.x() >= 0 && point.x() < width() && point.y() >= 0 && point.y() < height();
-  if (inside && _command) {
+  if (inside) {
     // The action may destroy this button (a change of screen empties the
     // container), so nothing may follow it.
-    _command();
+    run_command(_command);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "accessibility.h"
 #include "color_button.h"
+#include "input_guard.h"
 #include "keyboard.h"
 
 namespace dilizi {
@@ -61,6 +62,7 @@ DiliziApp::DiliziApp(Platform& platform, QWidget* parent, std::uint64_t seed)
 DiliziApp::DiliziApp(Platform& platform, QWidget* parent, GameState game)
     : QWidget(parent), platform_(platform), game_(std::move(game)), update_hold_(new UpdateHold(*this)) {
   install_accessibility();
+  install_input_guard();
   setWindowTitle(QStringLiteral("DİLİZİ"));
   setFixedSize(850, 478);
   setAutoFillBackground(true);
@@ -129,6 +131,7 @@ void DiliziApp::add_top_bar() {
 
 void DiliziApp::begin_screen(std::function<void()> screen) {
   update_hold_->hold();
+  note_screen_change();
   current_screen_func_ = std::move(screen);
   clear_container();
   add_top_bar();
@@ -149,7 +152,18 @@ void DiliziApp::add_back_to_main_screen(const QString& text) {
 }
 
 void DiliziApp::show_message(MessageKind kind, const QString& title, const QString& text) {
+  const ModalScope dialog;
   platform_.show_message(this, kind, title, text);
+}
+
+bool DiliziApp::ask_yes_no(const QString& title, const QString& text) {
+  const ModalScope dialog;
+  return platform_.ask_yes_no(this, title, text);
+}
+
+std::optional<QString> DiliziApp::ask_save_path(const SaveRequest& request) {
+  const ModalScope dialog;
+  return platform_.ask_save_path(this, request);
 }
 
 }  // namespace dilizi

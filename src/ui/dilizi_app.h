@@ -96,7 +96,11 @@ class DiliziApp : public QWidget {
   // The strip below the top bar with the red button, reading `text`, that
   // leads back to the main screen.
   void add_back_to_main_screen(const QString& text);
+  // The platform's modal dialogs; while one is open, no command of the
+  // window runs.
   void show_message(MessageKind kind, const QString& title, const QString& text);
+  bool ask_yes_no(const QString& title, const QString& text);
+  std::optional<QString> ask_save_path(const SaveRequest& request);
 
   template <typename W>
   W* still_shown(const QPointer<W>& widget) const {

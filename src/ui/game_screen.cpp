@@ -4,6 +4,7 @@
 #include "color_button.h"
 #include "dilizi_app.h"
 #include "guess_entry.h"
+#include "input_guard.h"
 #include "keyboard.h"
 
 namespace dilizi {
@@ -128,7 +129,7 @@ void DiliziApp::render_game_screen() {
   entry->setFocus();
   guess_row->pack().add(button(QStringLiteral("Tahmin Et"), 10, "#2980b9", [this] { check_guess(); }),
                         pack_margins(4, 0));
-  connect(entry, &QLineEdit::returnPressed, this, &DiliziApp::check_guess);
+  connect(entry, &QLineEdit::returnPressed, this, [this] { run_command([this] { check_guess(); }); });
 
   auto* action_row = new Panel(palette_.card_bg, {}, Qt::Horizontal);
   card->pack().add(action_row, pack_margins(0, 8));
@@ -190,8 +191,7 @@ void DiliziApp::on_hint_click() {
 }
 
 void DiliziApp::confirm_show_answer() {
-  if (!platform_.ask_yes_no(this, QStringLiteral("Emin misin?"),
-                            QStringLiteral("Cevabı görmek istediğinizden emin misiniz?"))) {
+  if (!ask_yes_no(QStringLiteral("Emin misin?"), QStringLiteral("Cevabı görmek istediğinizden emin misiniz?"))) {
     return;
   }
   if (game_.reveal_answer() == MoveOutcome::out_of_lives) {

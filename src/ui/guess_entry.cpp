@@ -3,11 +3,13 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPointer>
 
 #include <iterator>
 #include <limits>
-#include <memory>
 #include <string_view>
+
+#include "input_guard.h"
 
 namespace dilizi {
 
@@ -59,8 +61,14 @@ QMenu* GuessEntry::create_context_menu() {
 }
 
 void GuessEntry::contextMenuEvent(QContextMenuEvent* event) {
-  const std::unique_ptr<QMenu> menu(create_context_menu());
-  menu->exec(event->globalPos());
+  // The menu is a child of the entry, and goes with it should the entry go
+  // while the menu is open.
+  const QPointer<QMenu> menu = create_context_menu();
+  {
+    const ModalScope popup;
+    menu->exec(event->globalPos());
+  }
+  delete menu.data();
 }
 
 }  // namespace dilizi

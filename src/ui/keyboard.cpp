@@ -2,6 +2,7 @@
 
 #include <QShortcut>
 
+#include "input_guard.h"
 #include "label.h"
 
 namespace dilizi {
@@ -14,7 +15,7 @@ void add_keys(Label* target, const QList<QKeySequence>& keys) {
   shortcut->setAutoRepeat(false);
   QObject::connect(shortcut, &QShortcut::activated, target, [target] {
     // As after a click, nothing may follow: the action may empty the screen.
-    if (const auto action = target->click_action()) action();
+    run_command(target->click_action());
   });
 }
 

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <limits>
 
+#include "input_guard.h"
+
 namespace dilizi {
 
 namespace {
@@ -171,7 +173,7 @@ void Label::paintEvent(QPaintEvent*) {
 
 void Label::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && press_action_) {
-    press_action_();
+    run_command(press_action_);
     return;
   }
   QWidget::mousePressEvent(event);

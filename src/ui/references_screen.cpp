@@ -59,9 +59,9 @@ void DiliziApp::download_pdf() {
                      .arg(PDF_FILENAME));
     return;
   }
-  const std::optional<QString> target = platform_.ask_save_path(
-      this, {QStringLiteral("PDF Kaydet"), PDF_FILENAME, QStringLiteral("PDF Dosyası"), QStringLiteral("*.pdf"),
-             QStringLiteral(".pdf")});
+  const std::optional<QString> target =
+      ask_save_path({QStringLiteral("PDF Kaydet"), PDF_FILENAME, QStringLiteral("PDF Dosyası"),
+                     QStringLiteral("*.pdf"), QStringLiteral(".pdf")});
   if (!target) return;
   if (const std::optional<QString> failure = save_copy(source, *target)) {
     show_message(MessageKind::error, QStringLiteral("Hata"), QStringLiteral("Dosya kaydedilemedi: %1").arg(*failure));

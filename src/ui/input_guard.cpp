@@ -1,0 +1,171 @@
+#include "input_guard.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyleHints>
+
+#include <optional>
+
+namespace dilizi {
+
+namespace {
+
+// A key as the guard follows it from its press to its release.
+struct HeldKey {
+  bool down = false;
+  quint64 pressed_at = 0;
+  std::optional<quint64> released_at;
+  // The scene in which the key was last pressed afresh; none while it has
+  // only been seen repeating.
+  std::optional<unsigned> pressed_in;
+  bool acts = false;  // what was decided for the press seen last
+};
+
+// One application-wide filter of key and mouse events, and the count of
+// open modal dialogs and menus. A "scene" is what the user has before their
+// eyes: it changes with every new screen and every dialog opened or closed.
+class InputGuard final : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool commands_allowed() const {
+    return open_modals_ == 0 && !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+  }
+
+  void modal_opened() {
+    ++open_modals_;
+    ++scene_;
+  }
+
+  void modal_closed() {
+    --open_modals_;
+    ++scene_;
+  }
+
+  void screen_changed() {
+    ++scene_;
+    // Event times are the window system's own clock, which the guard only
+    // knows from the events themselves: the change came with the last one.
+    mouse_quiet_since_ = last_input_time_;
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::ShortcutOverride:
+      case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        note_time(*key);
+        if (key_press_acts(*key)) return false;
+        // An accepted override keeps a shortcut from running; the key press
+        // that follows it is dropped here as well.
+        key->accept();
+        return true;
+      }
+      case QEvent::KeyRelease: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        note_time(*key);
+        key_released(*key);
+        return false;
+      }
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool acts = mouse_press_acts(*mouse);
+        note_time(*mouse);
+        if (acts) return false;
+        swallowed_buttons_ |= mouse->button();
+        return true;
+      }
+      case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        note_time(*mouse);
+        if (!(swallowed_buttons_ & mouse->button())) return false;
+        swallowed_buttons_ &= ~mouse->button();
+        return true;
+      }
+      default:
+        return false;
+    }
+  }
+
+ private:
+  // A key by its place on the keyboard where the system tells it, since the
+  // key code of one place changes with the modifiers held.
+  static quint64 key_id(const QKeyEvent& event) {
+    if (event.nativeScanCode() != 0) return (quint64{1} << 32) | event.nativeScanCode();
+    return static_cast<quint32>(event.key());
+  }
+
+  // Qt's auto-repeat flag is not set on every repeat: X reports a held key
+  // as a release and a press at the same time, which is told here. One press
+  // is seen more than once on its way (as the shortcut override before it,
+  // then by each widget it passes), always with the same time.
+  bool key_press_acts(const QKeyEvent& event) {
+    HeldKey& key = keys_[key_id(event)];
+    const quint64 time = event.timestamp();
+    if (key.down && time == key.pressed_at) return key.acts;
+    const bool repeat = event.isAutoRepeat() || key.down || (time != 0 && key.released_at == time);
+    if (!repeat) key.pressed_in = scene_;
+    key.down = true;
+    key.pressed_at = time;
+    key.acts = key.pressed_in == scene_;
+    return key.acts;
+  }
+
+  void key_released(const QKeyEvent& event) {
+    HeldKey& key = keys_[key_id(event)];
+    key.down = false;
+    key.released_at = event.timestamp();
+  }
+
+  bool mouse_press_acts(const QMouseEvent& event) const {
+    if (!mouse_quiet_since_) return true;
+    const quint64 time = event.timestamp();
+    const auto interval = static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    return time < *mouse_quiet_since_ || time - *mouse_quiet_since_ >= interval;
+  }
+
+  // A time of zero is an event that came without one.
+  void note_time(const QInputEvent& event) {
+    if (event.timestamp() != 0) last_input_time_ = event.timestamp();
+  }
+
+  int open_modals_ = 0;
+  unsigned scene_ = 0;
+  QHash<quint64, HeldKey> keys_;
+  std::optional<quint64> last_input_time_;
+  std::optional<quint64> mouse_quiet_since_;
+  Qt::MouseButtons swallowed_buttons_;  // pressed in the quiet time, so released unseen too
+};
+
+InputGuard& guard() {
+  static InputGuard* const instance = new InputGuard(QCoreApplication::instance());
+  return *instance;
+}
+
+}  // namespace
+
+void install_input_guard() {
+  static const bool installed = [] {
+    QCoreApplication::instance()->installEventFilter(&guard());
+    return true;
+  }();
+  (void)installed;
+}
+
+bool commands_allowed() { return guard().commands_allowed(); }
+
+void run_command(const std::function<void()>& command) {
+  if (command && commands_allowed()) command();
+}
+
+void note_screen_change() { guard().screen_changed(); }
+
+ModalScope::ModalScope() { guard().modal_opened(); }
+
+ModalScope::~ModalScope() { guard().modal_closed(); }
+
+}  // namespace dilizi
