@@ -77,6 +77,7 @@ class DiliziApp : public QWidget {
   bool anim_growing() const { return anim_growing_; }
   const QTimer& anim_job() const { return anim_job_; }
   GameState& game() { return game_; }
+  const GameState& game() const { return game_; }
   const QString& saved_guess() const { return saved_guess_; }
   Panel* container() const { return container_; }
   // The title and the entry of the screen on show; null once their screen

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QStyleHints>
 
+#include <algorithm>
 #include <optional>
 
 namespace dilizi {
@@ -15,6 +16,7 @@ namespace {
 // A key as the guard follows it from its press to its release.
 struct HeldKey {
   bool down = false;
+  quint64 latest = 0;  // the time of the newest event of the key
   quint64 pressed_at = 0;
   std::optional<quint64> released_at;
   // The scene in which the key was last pressed afresh; none while it has
@@ -102,11 +104,15 @@ class InputGuard final : public QObject {
   // Qt's auto-repeat flag is not set on every repeat: X reports a held key
   // as a release and a press at the same time, which is told here. One press
   // is seen more than once on its way (as the shortcut override before it,
-  // then by each widget it passes), always with the same time.
+  // then by each widget it passes), always with the same time; when its
+  // handler ran a dialog, the rest of its way comes after what was pressed
+  // in the dialog. Only a press that was let through goes on its way.
   bool key_press_acts(const QKeyEvent& event) {
     HeldKey& key = keys_[key_id(event)];
     const quint64 time = event.timestamp();
     if (key.down && time == key.pressed_at) return key.acts;
+    if (time != 0 && time < key.latest) return true;
+    key.latest = std::max(key.latest, time);
     const bool repeat = event.isAutoRepeat() || key.down || (time != 0 && key.released_at == time);
     if (!repeat) key.pressed_in = scene_;
     key.down = true;
@@ -117,8 +123,11 @@ class InputGuard final : public QObject {
 
   void key_released(const QKeyEvent& event) {
     HeldKey& key = keys_[key_id(event)];
+    const quint64 time = event.timestamp();
+    if (time != 0 && time < key.latest) return;
+    key.latest = std::max(key.latest, time);
     key.down = false;
-    key.released_at = event.timestamp();
+    key.released_at = time;
   }
 
   bool mouse_press_acts(const QMouseEvent& event) const {

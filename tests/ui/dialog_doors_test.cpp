@@ -306,9 +306,6 @@ class DialogDoorsTest : public QObject {
           },
           Qt::QueuedConnection);
     });
-    // The offscreen platform has no window stacking and no grabs to give.
-    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
-    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support grabbing the keyboard");
     const QPoint inside(5, 5);
     QContextMenuEvent event(QContextMenuEvent::Keyboard, inside, entry->mapToGlobal(inside));
     QApplication::sendEvent(entry, &event);

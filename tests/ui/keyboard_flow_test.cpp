@@ -36,19 +36,6 @@ void type_guess(DiliziApp& app, const QString& text) {
   press_key(app, Qt::Key_Return);
 }
 
-// The screen on show, in a word, with what tells one game from another.
-QString where(DiliziApp& app) {
-  const QWidget* root = app.container();
-  if (const GameScreen game = game_screen(app); game.entry && game.info && game.lives) {
-    return QStringLiteral("game: %1 | %2").arg(game.info->text(), game.lives->text());
-  }
-  if (button(root, "Oyna")) return QStringLiteral("main");
-  if (button(root, "Kolay")) return QStringLiteral("levels");
-  if (button(root, "Evet")) return QStringLiteral("lives: %1").arg(from_utf8(app.game().game_level().value_or("")));
-  if (label(root, "Kaynakça")) return QStringLiteral("references");
-  return QStringLiteral("unknown");
-}
-
 const QString GAME_ZOR_3 = QStringLiteral("game: Seviye: ZOR | Kalan: 51 | \u2764\uFE0F Can: 3");
 
 }  // namespace
@@ -120,7 +107,7 @@ void KeyboardFlowTest::eachScreenAnswersItsKeys() {
   QFETCH(QString, expected);
   press_keys(*app_, way_there);
   press_key(*app_, key[0]);
-  QCOMPARE(where(*app_), expected);
+  QCOMPARE(screen_on_show(*app_), expected);
   QCOMPARE(platform_->dialogs(), QList<Dialog>());
 }
 
@@ -137,14 +124,14 @@ void KeyboardFlowTest::themeKeyWorksOnEveryScreenAndKeepsIt() {
   QFETCH(QKeySequence, way_there);
   DiliziApp& app = *app_;
   press_keys(app, way_there);
-  const QString screen = where(app);
+  const QString screen = screen_on_show(app);
   const QKeyCombination theme_key(Qt::CTRL | Qt::Key_T);
   press_key(app, theme_key);
   QVERIFY(app.dark_mode());
-  QCOMPARE(where(app), screen);
+  QCOMPARE(screen_on_show(app), screen);
   press_key(app, theme_key);
   QVERIFY(!app.dark_mode());
-  QCOMPARE(where(app), screen);
+  QCOMPARE(screen_on_show(app), screen);
 }
 
 void KeyboardFlowTest::wholeGamesWithEveryOutcomeByKeyboardAlone() {
@@ -155,7 +142,7 @@ void KeyboardFlowTest::wholeGamesWithEveryOutcomeByKeyboardAlone() {
   // A game with lives: a right guess, the hint, a wrong guess, a question
   // answered no, and giving up on the last life.
   press_keys(app, QKeySequence(Qt::Key_Return, Qt::Key_3, Qt::Key_E));
-  QCOMPARE(where(app), GAME_ZOR_3);
+  QCOMPARE(screen_on_show(app), GAME_ZOR_3);
   QString first_answer = answer();
   type_guess(app, first_answer);
   QCOMPARE(platform_->take_dialogs(),
@@ -187,7 +174,7 @@ void KeyboardFlowTest::wholeGamesWithEveryOutcomeByKeyboardAlone() {
            (QList<Dialog>{question, question,
                           {Kind::warning, "Oyun Bitti",
                            "Canlarınız bitti! Doğru cevap: " + given_up + "\nAna ekrana dönülüyor."}}));
-  QCOMPARE(where(app), QStringLiteral("main"));
+  QCOMPARE(screen_on_show(app), QStringLiteral("main"));
 
   // A game without lives: giving up with an answer, a wrong guess, then
   // leaving it and starting afresh.
@@ -202,7 +189,7 @@ void KeyboardFlowTest::wholeGamesWithEveryOutcomeByKeyboardAlone() {
   QCOMPARE(platform_->take_dialogs(), QList<Dialog>{Dialog({Kind::error, "Yanlış", "Yanlış tahmin, tekrar dene!"})});
   QCOMPARE(app.guess_entry()->text(), QString());
   press_key(app, QKeyCombination(Qt::ALT | Qt::Key_Left));
-  QCOMPARE(where(app), QStringLiteral("levels"));
+  QCOMPARE(screen_on_show(app), QStringLiteral("levels"));
 
   // Every card of the level, to the end of its pool, and back to the main
   // screen, from which another game starts.
@@ -214,9 +201,9 @@ void KeyboardFlowTest::wholeGamesWithEveryOutcomeByKeyboardAlone() {
   const QList<Dialog> dialogs = platform_->take_dialogs();
   QCOMPARE(dialogs.size(), 52);
   QCOMPARE(dialogs.last(), Dialog({Kind::information, "Tebrikler!", "Bu seviyedeki tüm kelimeleri tamamladınız!"}));
-  QCOMPARE(where(app), QStringLiteral("main"));
+  QCOMPARE(screen_on_show(app), QStringLiteral("main"));
   press_keys(app, QKeySequence(Qt::Key_Return, Qt::Key_1, Qt::Key_E));
-  QCOMPARE(where(app), QStringLiteral("game: Seviye: KOLAY | Kalan: 99 | \u2764\uFE0F Can: 10"));
+  QCOMPARE(screen_on_show(app), QStringLiteral("game: Seviye: KOLAY | Kalan: 99 | \u2764\uFE0F Can: 10"));
 }
 
 QTEST_MAIN(KeyboardFlowTest)

@@ -29,7 +29,8 @@ QPoint in_window(QWidget* widget, QPoint point) { return widget->mapTo(window_of
 }  // namespace
 
 void fail_on_qt_warnings() {
-  QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!Populating font family aliases took)")));
+  QTest::failOnWarning(QRegularExpression(
+      QStringLiteral("^(?!Populating font family aliases took|This plugin does not support)")));
 }
 
 void settle() {
@@ -159,6 +160,20 @@ GameScreen game_screen(const DiliziApp& app) {
       button(root, QStringLiteral("\U0001F4A1 İpucu Al (Tüm Adımları Göster)")),
       button(root, QStringLiteral("\u2753 Cevabı Göster")),
   };
+}
+
+QString screen_on_show(const DiliziApp& app) {
+  const QWidget* root = app.container();
+  if (const GameScreen game = game_screen(app); game.entry && game.info && game.lives) {
+    return QStringLiteral("game: %1 | %2").arg(game.info->text(), game.lives->text());
+  }
+  if (button(root, "Oyna")) return QStringLiteral("main");
+  if (button(root, "Kolay")) return QStringLiteral("levels");
+  if (button(root, "Evet")) {
+    return QStringLiteral("lives: %1").arg(from_utf8(app.game().game_level().value_or("")));
+  }
+  if (label(root, "Kaynakça")) return QStringLiteral("references");
+  return QStringLiteral("unknown");
 }
 
 bool open_game(DiliziApp& app, const QString& level_button, const QString& lives_answer) {

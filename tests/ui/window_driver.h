@@ -23,7 +23,9 @@ namespace dilizi::testing {
 
 // Makes every Qt warning of the running test function a failure: Qt warns
 // where a widget is misused (a deleted receiver, a bad parent, an event
-// nobody took). Font fallback timings are no fault of the program.
+// nobody took). Font fallback timings are no fault of the program, nor are
+// the offscreen platform's notes that it cannot raise a window or grab the
+// keyboard, which popups and dialogs ask of it.
 void fail_on_qt_warnings();
 
 // What the event loop does after a handler has returned: lays the new
@@ -90,6 +92,11 @@ struct GameScreen {
   ColorButton* show_answer;
 };
 GameScreen game_screen(const DiliziApp& app);
+
+// The screen on show, in a word, with what tells one game from another:
+// "main", "levels", "lives: zor", "references", or "game: " followed by the
+// info and lives texts.
+QString screen_on_show(const DiliziApp& app);
 
 // Main screen → level button → lives answer, by mouse; false when one of
 // the buttons is missing (the test has failed then).

@@ -1,0 +1,311 @@
+// A key or a click meant for one screen never acts on the next. A held key
+// is sent as a keyboard sends it, with the times the window system gives
+// each event: X reports every repeat as a release and a press at the same
+// time and sets Qt's repeat flag only now and then; other systems send
+// presses alone, flagged. A double click is two clicks a moment apart. The
+// screens that the window passes through are counted.
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QStyleHints>
+#include <QTest>
+#include <QTimer>
+
+#include "dilizi_app.h"
+#include "scripted_platform.h"
+#include "window_driver.h"
+
+using namespace dilizi;
+using namespace dilizi::testing;
+
+namespace {
+
+using Kind = Dialog::Kind;
+
+// How a held key's repeats reach the program.
+enum class Repeats {
+  x11_pairs,          // a release and a press at one time, not flagged
+  x11_flagged_pairs,  // the same, flagged as repeats
+  flagged_presses,    // presses alone, flagged
+};
+
+constexpr int REPEAT_DELAY_MS = 500;
+constexpr int REPEAT_INTERVAL_MS = 33;
+constexpr int REPEAT_COUNT = 20;
+
+// The clock of the events sent here, which is also Qt Test's clock for the
+// mouse, so that the two never run backwards against each other.
+ulong next_time(int step) {
+  QTest::lastMouseTimestamp += step;
+  return static_cast<ulong>(QTest::lastMouseTimestamp);
+}
+
+// One key event at `time` to where the keyboard's input goes: a modal
+// dialog if one is open, else `window`. Like a real key, it is offered to
+// the shortcuts first.
+void send_key(QWidget* window, QEvent::Type type, QKeyCombination key, ulong time, bool auto_repeat) {
+  QWidget* target = QApplication::activeModalWidget();
+  if (!target) target = window;
+  if (QWidget* focused = target->focusWidget()) target = focused;
+  const QString text = key.keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier) || key.key() > 0xff
+                           ? QString()
+                           : QString(QChar(key.key())).toLower();
+  QKeyEvent event(type, key.key(), key.keyboardModifiers(), text, auto_repeat);
+  event.setTimestamp(time);
+  QApplication::sendEvent(target, &event);
+}
+
+// Holds `key` down through its repeats, then lets it go, calling `after`
+// after every event.
+void hold_key(QWidget* window, QKeyCombination key, Repeats repeats, const std::function<void()>& after) {
+  send_key(window, QEvent::KeyPress, key, next_time(1000), false);
+  after();
+  for (int i = 0; i < REPEAT_COUNT; ++i) {
+    const ulong time = next_time(i == 0 ? REPEAT_DELAY_MS : REPEAT_INTERVAL_MS);
+    const bool flagged = repeats != Repeats::x11_pairs;
+    if (repeats != Repeats::flagged_presses) {
+      send_key(window, QEvent::KeyRelease, key, time, flagged);
+      after();
+    }
+    send_key(window, QEvent::KeyPress, key, time, flagged);
+    after();
+  }
+  send_key(window, QEvent::KeyRelease, key, next_time(REPEAT_INTERVAL_MS), false);
+  after();
+}
+
+// The screens on show, one entry for each time it changed.
+class ScreenLog {
+ public:
+  explicit ScreenLog(const DiliziApp& app) : app_(app) { note(); }
+  void note() {
+    settle();
+    const QString screen = screen_on_show(app_);
+    if (screens_.isEmpty() || screens_.constLast() != screen) screens_ << screen;
+  }
+  const QStringList& screens() const { return screens_; }
+
+ private:
+  const DiliziApp& app_;
+  QStringList screens_;
+};
+
+// A mouse button event at `point` of `widget`'s window, at `time`.
+void send_mouse(QWidget* window, QPoint point, QEvent::Type type, ulong time) {
+  const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+  qt_handleMouseEvent(window->windowHandle(), point, window->mapToGlobal(point), held, Qt::LeftButton, type,
+                      Qt::NoModifier, static_cast<int>(time));
+}
+
+const QString GAME_ZOR = QStringLiteral("game: Seviye: ZOR | Kalan: 51 | \u2764\uFE0F Can: ");
+
+using Setup = std::function<void(DiliziApp&)>;
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Repeats)
+Q_DECLARE_METATYPE(Setup)
+
+class HeldInputTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    fail_on_qt_warnings();
+    next_time(1000);  // well apart from what the test before sent
+    QVERIFY(open_window(platform_, app_, 5077));
+    app_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(app_.get()));
+  }
+
+  void cleanup() { close_window(platform_, app_); }
+
+  void a_held_key_acts_once_data() {
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<Repeats>("repeats");
+    QTest::addColumn<QStringList>("screens");
+    QTest::addColumn<QString>("pressed_again");  // the screen, or the entry's text, after a fresh press
+
+    const Setup main = [](DiliziApp&) {};
+    const Setup lives = [](DiliziApp& app) {
+      click(button(app.container(), "Oyna"));
+      click(button(app.container(), "Zor"));
+    };
+    const Setup game = [](DiliziApp& app) { QVERIFY(open_game(app, "Zor", "Evet")); };
+    struct Row {
+      const char* name;
+      Setup setup;
+      QKeyCombination key;
+      QStringList screens;
+      QString pressed_again;
+    };
+    const Row rows[] = {
+        {"O on the main screen", main, Qt::Key_O, {"main", "levels"}, "lives: orta"},
+        {"E on the lives question", lives, Qt::Key_E, {"lives: zor", GAME_ZOR + "3"}, "e"},
+        {"H on the lives question", lives, Qt::Key_H, {"lives: zor", GAME_ZOR + "Sınırsız"}, "h"},
+        {"Alt+Left in a game", game, Qt::ALT | Qt::Key_Left, {GAME_ZOR + "3", "levels"}, "main"},
+    };
+    for (const Row& row : rows) {
+      for (const auto& [repeats, repeats_name] :
+           {std::pair(Repeats::x11_pairs, "X pairs"), std::pair(Repeats::x11_flagged_pairs, "flagged X pairs"),
+            std::pair(Repeats::flagged_presses, "flagged presses")}) {
+        QTest::addRow("%s, %s", row.name, repeats_name)
+            << row.setup << row.key << repeats << row.screens << row.pressed_again;
+      }
+    }
+  }
+
+  void a_held_key_acts_once() {
+    QFETCH(Setup, setup);
+    QFETCH(QKeyCombination, key);
+    QFETCH(Repeats, repeats);
+    QFETCH(QStringList, screens);
+    QFETCH(QString, pressed_again);
+    setup(*app_);
+    ScreenLog log(*app_);
+    hold_key(app_.get(), key, repeats, [&] { log.note(); });
+    QCOMPARE(log.screens(), screens);
+    // Nor do the repeats type into the entry of the game they started.
+    if (QLineEdit* entry = app_->guess_entry()) QCOMPARE(entry->text(), QString());
+    QVERIFY(platform_->dialogs().isEmpty());
+
+    // Pressed again, the key acts again.
+    send_key(app_.get(), QEvent::KeyPress, key, next_time(1000), false);
+    send_key(app_.get(), QEvent::KeyRelease, key, next_time(80), false);
+    settle();
+    QLineEdit* entry = app_->guess_entry();
+    QCOMPARE(entry ? entry->text() : screen_on_show(*app_), pressed_again);
+  }
+
+  // With the real dialogs: a held Return neither closes the dialog that it
+  // opened nor, after it, acts on the next screen.
+  void a_held_return_leaves_the_dialog_it_opened_open_data() {
+    QTest::addColumn<QString>("lives_answer");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("screen_after");
+    QTest::newRow("wrong guess") << "Hayır"
+                                 << "Yanlış" << GAME_ZOR + "Sınırsız";
+    QTest::newRow("game over") << "Evet"
+                               << "Oyun Bitti"
+                               << "main";
+  }
+
+  void a_held_return_leaves_the_dialog_it_opened_open() {
+    QFETCH(QString, lives_answer);
+    QFETCH(QString, title);
+    QFETCH(QString, screen_after);
+    QtPlatform real_dialogs;
+    auto app = std::make_unique<DiliziApp>(real_dialogs, nullptr, 5077);
+    QVERIFY(show_and_expose(*app));
+    app->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(app.get()));
+    QVERIFY(open_game(*app, "Zor", lives_answer));
+    app->game().lose_life();  // one life left, where lives count
+    app->game().lose_life();
+
+    QStringList titles_seen;
+    bool open_after_repeats = false;
+    // The dialog's own event loop runs this; Return is still held.
+    QWidget* const window = app.get();
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      QVERIFY(dialog);
+      titles_seen << dialog->windowTitle();
+      for (int i = 0; i < REPEAT_COUNT; ++i) {
+        const ulong time = next_time(i == 0 ? REPEAT_DELAY_MS : REPEAT_INTERVAL_MS);
+        send_key(window, QEvent::KeyRelease, Qt::Key_Return, time, false);
+        send_key(window, QEvent::KeyPress, Qt::Key_Return, time, false);
+        QCoreApplication::processEvents();
+      }
+      open_after_repeats = QApplication::activeModalWidget() == dialog;
+      send_key(window, QEvent::KeyRelease, Qt::Key_Return, next_time(REPEAT_INTERVAL_MS), false);
+      // Pressed afresh, Return closes it, and is held again for a while.
+      QTimer::singleShot(0, [window] {
+        send_key(window, QEvent::KeyPress, Qt::Key_Return, next_time(700), false);
+        for (int i = 0; i < REPEAT_COUNT; ++i) {
+          const ulong time = next_time(i == 0 ? REPEAT_DELAY_MS : REPEAT_INTERVAL_MS);
+          send_key(window, QEvent::KeyRelease, Qt::Key_Return, time, false);
+          send_key(window, QEvent::KeyPress, Qt::Key_Return, time, false);
+        }
+        send_key(window, QEvent::KeyRelease, Qt::Key_Return, next_time(REPEAT_INTERVAL_MS), false);
+      });
+    });
+    QLineEdit* entry = app->guess_entry();
+    type_text(entry, "yanlış");
+    send_key(window, QEvent::KeyPress, Qt::Key_Return, next_time(1000), false);
+    settle();
+
+    QCOMPARE(titles_seen, QStringList{title});
+    QVERIFY(open_after_repeats);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(screen_on_show(*app), screen_after);
+  }
+
+  // The second click lands where the first button and a button of the next
+  // screen overlap, as it does for a user who clicks twice in one place.
+  void a_click_right_after_a_change_of_screen_does_nothing_data() {
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<QString>("screen");
+
+    const Setup main = [](DiliziApp&) {};
+    const Setup levels = [](DiliziApp& app) { click(button(app.container(), "Oyna")); };
+    const Setup lives = [](DiliziApp& app) {
+      click(button(app.container(), "Oyna"));
+      click(button(app.container(), "Zor"));
+    };
+    const Setup game = [](DiliziApp& app) { QVERIFY(open_game(app, "Zor", "Evet")); };
+    const QString hint = QStringLiteral("💡 İpucu Al (Tüm Adımları Göster)");
+    QTest::newRow("Oyna, Kolay at 50 ms") << main << "Oyna" << "Kolay" << 50 << "levels";
+    QTest::newRow("Oyna, Kolay at 350 ms") << main << "Oyna" << "Kolay" << 350 << "levels";
+    QTest::newRow("Kaynakça, PDF") << main << "Kaynakça" << "📄 PDF'i İndir" << 150 << "references";
+    QTest::newRow("Zor, Evet") << levels << "Zor" << "Evet" << 150 << "lives: zor";
+    QTest::newRow("Evet, hint") << lives << "Evet" << hint << 150 << GAME_ZOR + "3";
+    QTest::newRow("Hayır, show the answer") << lives << "Hayır" << "❓ Cevabı Göster" << 150 << GAME_ZOR + "Sınırsız";
+    QTest::newRow("← Çıkış, ← Ana Ekran") << game << "← Çıkış" << "← Ana Ekran" << 150 << "levels";
+    // Past the double-click time, a second click is a click of its own.
+    QTest::newRow("Oyna, Kolay after the double-click time") << main << "Oyna" << "Kolay" << 600 << "lives: kolay";
+  }
+
+  void a_click_right_after_a_change_of_screen_does_nothing() {
+    QFETCH(Setup, setup);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(int, gap);
+    QFETCH(QString, screen);
+    setup(*app_);
+    settle();
+    ColorButton* first_button = button(app_->container(), first);
+    QVERIFY(first_button);
+    const QRect first_place = geometry_in_window(first_button);
+    move_pointer(first_button, first_button->rect().center());
+
+    ScreenLog log(*app_);
+    send_mouse(app_.get(), first_place.center(), QEvent::MouseButtonPress, next_time(1000));
+    send_mouse(app_.get(), first_place.center(), QEvent::MouseButtonRelease, next_time(70));
+    log.note();
+    ColorButton* second_button = button(app_->container(), second);
+    QVERIFY(second_button);
+    const QRect overlap = first_place & geometry_in_window(second_button);
+    QVERIFY2(!overlap.isEmpty(), "the two buttons do not overlap");
+    send_mouse(app_.get(), overlap.center(), QEvent::MouseButtonPress, next_time(gap));
+    send_mouse(app_.get(), overlap.center(), QEvent::MouseButtonRelease, next_time(70));
+    log.note();
+
+    QCOMPARE(log.screens().constLast(), screen);
+    const bool double_click = gap < QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    QCOMPARE(log.screens().size(), double_click ? 2 : 3);
+    QVERIFY(platform_->dialogs().isEmpty());
+    if (app_->guess_entry()) QCOMPARE(app_->game().hint_used(), false);
+  }
+
+ private:
+  std::unique_ptr<ScriptedPlatform> platform_;
+  std::unique_ptr<DiliziApp> app_;
+};
+
+QTEST_MAIN(HeldInputTest)
+#include "held_input_test.moc"
