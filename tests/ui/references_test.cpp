@@ -709,25 +709,35 @@ class ReferencesTest : public QObject {
     expect_save_failure(installed_pdf());
   }
 
-  // The real save dialog appends ".pdf" to a name typed without it.
-  void the_save_dialog_appends_the_suffix() {
-    QtPlatform qt_platform;
-    QTimer::singleShot(0, [this] {
-      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      QVERIFY(dialog);
-      dialog->setDirectory(folder_->path());
-      dialog->selectFile(QStringLiteral("kopya"));
-      static_cast<QDialog*>(dialog)->accept();  // public in QDialog, overridden by the file dialog
-    });
-    const std::optional<QString> path = qt_platform.ask_save_path(
-        app_.get(), {QStringLiteral("PDF Kaydet"), PDF_FILENAME, QStringLiteral("PDF Dosyası"), QStringLiteral("*.pdf"),
-                     QStringLiteral(".pdf")});
-    QVERIFY(path);
-    QCOMPARE(QFileInfo(*path).fileName(), QStringLiteral("kopya.pdf"));
-    // The dialog remembers its folders in the user's settings: those of a
-    // home made for the test, never of the person who runs it.
+  // The real save dialog appends ".pdf" to a name typed without it, and
+  // leaves nothing behind in the user's home: Qt's dialog wrote its folders
+  // and its view to ~/.config/QtProject.conf when it was destroyed, and the
+  // game keeps nothing between runs.
+  void the_save_dialog_appends_the_suffix_and_leaves_no_file_behind() {
+    // A home made for the test, never that of the person who runs it, and
+    // one that the program could write in.
     QVERIFY2(QDir::homePath().contains(QStringLiteral("dilizi-test-home")), qPrintable(QDir::homePath()));
     QVERIFY(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).startsWith(QDir::homePath()));
+    QVERIFY(QFileInfo(QDir::homePath()).isWritable());
+    const QStringList home_before = everything_under(QDir::homePath());
+    std::optional<QString> path;
+    {
+      QtPlatform qt_platform;
+      QTimer::singleShot(0, [this] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->setDirectory(folder_->path());
+        dialog->selectFile(QStringLiteral("kopya"));
+        static_cast<QDialog*>(dialog)->accept();  // public in QDialog, overridden by the file dialog
+      });
+      path = qt_platform.ask_save_path(app_.get(), {QStringLiteral("PDF Kaydet"), PDF_FILENAME,
+                                                    QStringLiteral("PDF Dosyası"), QStringLiteral("*.pdf"),
+                                                    QStringLiteral(".pdf")});
+    }
+    QVERIFY(path);
+    QCOMPARE(QFileInfo(*path).fileName(), QStringLiteral("kopya.pdf"));
+    settle();
+    QCOMPARE(everything_under(QDir::homePath()), home_before);
   }
 };
 
