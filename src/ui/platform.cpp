@@ -3,9 +3,33 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QSettings>
 #include <QUrl>
 
 namespace dilizi {
+
+namespace {
+
+// Qt's file dialog reads its folders and its view from the user's settings
+// when it opens and writes them to ~/.config/QtProject.conf when it is
+// destroyed; the game reads no settings and keeps nothing between runs. The
+// dialog asks for the native format whatever the default format is, so the
+// native format's settings, the user's and the system's, are sent to a
+// folder that cannot exist because a file stands in its place. Before it
+// writes, QSettings creates the folder, tries a temporary file and takes a
+// lock file beside the settings; none of these can be made there, so it
+// writes nothing at all, and finds nothing to read.
+void keep_no_settings() {
+  static const bool installed = [] {
+    const QString no_folder = QStringLiteral("/dev/null");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, no_folder);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, no_folder);
+    return true;
+  }();
+  Q_UNUSED(installed);
+}
+
+}  // namespace
 
 void QtPlatform::show_message(QWidget* parent, MessageKind kind, const QString& title, const QString& text) {
   switch (kind) {
@@ -26,6 +50,7 @@ bool QtPlatform::ask_yes_no(QWidget* parent, const QString& title, const QString
 }
 
 std::optional<QString> QtPlatform::ask_save_path(QWidget* parent, const SaveRequest& request) {
+  keep_no_settings();
   QFileDialog dialog(parent, request.title);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);

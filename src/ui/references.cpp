@@ -4,15 +4,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <deque>
 #include <filesystem>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace dilizi {
 
@@ -20,61 +24,134 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// As many links as the system itself follows before it gives up (SYMLOOP_MAX
-// on Linux).
-constexpr int MAX_LINK_DEPTH = 40;
+// As many links as the system itself follows in one path before it gives up
+// (MAXSYMLINKS on Linux).
+constexpr int MAX_LINKS_FOLLOWED = 40;
 
 fs::path to_fs(const QString& path) { return fs::path(QFile::encodeName(path).toStdString()); }
 QString from_fs(const fs::path& path) { return QFile::decodeName(QByteArray::fromStdString(path.native())); }
 
 QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 
+// ---------------------------------------------------------------------------
+// Why something failed, in the user's words and the system's.
+
+QString system_message(int error_number) { return QString::fromStdString(std::generic_category().message(error_number)); }
+
+// The game's own Turkish words for the failures that a save meets.
+struct Wording {
+  int error_number;
+  const char* words;
+};
+constexpr Wording WORDINGS[] = {
+    {ENOSPC, "diskte yer kalmadı"},
+    {EDQUOT, "disk kotası doldu"},
+    {EFBIG, "dosya izin verilen boyutu aşıyor"},
+    {EACCES, "erişim izni yok"},
+    {EPERM, "erişim izni yok"},
+    {EROFS, "dosya sistemi salt okunur"},
+    {ENOENT, "böyle bir dosya ya da klasör yok"},
+    {ENOTDIR, "yoldaki bir ad klasör değil"},
+    {ENAMETOOLONG, "ad çok uzun; daha kısa bir ad seçin"},
+    {EIO, "giriş/çıkış hatası"},
+    {ELOOP, "sembolik bağlantılar bir döngü oluşturuyor"},
+    {EISDIR, "bu bir klasör"},
+    {EMFILE, "açık dosya sınırına ulaşıldı"},
+    {ENFILE, "açık dosya sınırına ulaşıldı"},
+    {ENOMEM, "bellek yetmedi"},
+    {EBUSY, "dosya kullanımda"},
+    {ETXTBSY, "dosya kullanımda"},
+};
+
+QString turkish_wording(int error_number) {
+  for (const Wording& wording : WORDINGS) {
+    if (wording.error_number == error_number) return QString::fromUtf8(wording.words);
+  }
+  return QStringLiteral("sistem hatası");
+}
+
+// The game's words followed by the system's own, so that the real cause is
+// named even where the game's words are general.
+QString explained(const QString& wording, int error_number) {
+  return QStringLiteral("%1 (%2)").arg(wording, system_message(error_number));
+}
+QString explained(int error_number) { return explained(turkish_wording(error_number), error_number); }
+
+// ---------------------------------------------------------------------------
+// Where the save ends up.
+
 // Where the save ends up, resolved the way the system resolves it when the
 // file is opened, or why it cannot be reached.
 struct Destination {
   QString chosen;    // the name the user chose, made absolute
   QString resolved;  // the file that opening `chosen` reaches
-  std::optional<QString> failure;
+  int error = 0;     // why `chosen` cannot be reached, as an errno value
 };
 
-// Follows `chosen` to the file that writing to it reaches. Each step takes
-// the canonical folder first and only then the last name, because a link
-// that holds ".." climbs from the folder that it really lies in, not from
-// the folder that its path names.
+QString made_absolute(const QString& path) {
+  return QDir::isAbsolutePath(path) ? path : QDir::currentPath() + QLatin1Char('/') + path;
+}
+
+// Puts the names of `path` in front of those still to walk.
+void walk_next(std::deque<fs::path>& names, const fs::path& path) {
+  const fs::path relative = path.relative_path();
+  names.insert(names.begin(), relative.begin(), relative.end());
+}
+
+// Follows `chosen` to the file that opening it reaches, one name at a time
+// as the system walks it: a link is replaced by what it holds, read from the
+// folder that the link lies in, and ".." climbs from the folder that the
+// walk has really reached, not from the one that the text before it names.
 Destination resolve_destination(const QString& chosen) {
-  Destination destination{QFileInfo(chosen).absoluteFilePath(), {}, std::nullopt};
-  fs::path current = to_fs(destination.chosen);
-  for (int depth = 0; depth <= MAX_LINK_DEPTH; ++depth) {
-    std::error_code error;
-    const fs::path folder = fs::weakly_canonical(current.parent_path(), error);
-    if (error) {
-      destination.resolved = from_fs(current);
-      destination.failure = QString::fromStdString(error.message());
-      return destination;
+  Destination destination{made_absolute(chosen), {}, 0};
+  std::deque<fs::path> names;
+  walk_next(names, to_fs(destination.chosen));
+  fs::path reached = "/";  // never a link: every link met has been replaced
+  int links_followed = 0;
+  while (!names.empty() && destination.error == 0) {
+    const fs::path name = std::move(names.front());
+    names.pop_front();
+    if (name.empty() || name == ".") continue;
+    if (name == "..") {
+      reached = reached.parent_path();
+      continue;
     }
-    current = folder / current.filename();
-    if (!fs::is_symlink(fs::symlink_status(current, error))) {
-      destination.resolved = from_fs(current);
-      return destination;
+    const fs::path next = reached / name;
+    struct stat status {};
+    if (::lstat(next.c_str(), &status) != 0) {
+      // A missing last name is the new file that the save creates.
+      if (errno != ENOENT || !names.empty()) destination.error = errno;
+      reached = next;
+    } else if (S_ISLNK(status.st_mode)) {
+      std::error_code error;
+      const fs::path target = fs::read_symlink(next, error);
+      if (error) {
+        destination.error = error.value();
+        reached = next;
+      } else if (++links_followed > MAX_LINKS_FOLLOWED) {
+        destination.error = ELOOP;
+        reached = next;
+      } else {
+        if (target.is_absolute()) reached = "/";
+        walk_next(names, target);
+      }
+    } else {
+      if (!names.empty() && !S_ISDIR(status.st_mode)) destination.error = ENOTDIR;
+      reached = next;
     }
-    const fs::path target = fs::read_symlink(current, error);
-    if (error) {
-      destination.resolved = from_fs(current);
-      destination.failure = QString::fromStdString(error.message());
-      return destination;
-    }
-    current = target.is_absolute() ? target : folder / target;
   }
-  destination.resolved = from_fs(current);
-  destination.failure = QStringLiteral("sembolik bağlantılar bir döngü oluşturuyor");
+  for (const fs::path& name : names) reached /= name;
+  destination.resolved = from_fs(reached);
   return destination;
 }
 
-// "path: message", with the path that the user chose and, when a link led
-// elsewhere, the file that it leads to.
+// "path: message", with the path that the user chose and, when the system
+// reaches another file through it, that file.
 QString reason(const Destination& destination, const QString& message) {
   QString where = native(destination.chosen);
-  if (destination.resolved != destination.chosen) where += QStringLiteral(" (%1)").arg(native(destination.resolved));
+  if (destination.resolved != QDir::cleanPath(destination.chosen)) {
+    where += QStringLiteral(" (%1)").arg(native(destination.resolved));
+  }
   return QStringLiteral("%1: %2").arg(where, message);
 }
 
@@ -87,38 +164,184 @@ bool same_file(const QString& a, const QString& b) {
   return fs::equivalent(to_fs(a), to_fs(b), error);
 }
 
-QString system_message(int error_number) { return QString::fromStdString(std::generic_category().message(error_number)); }
-
-// Opens `source` for reading only if it is a regular file. The open does not
-// wait: a named pipe in the document's place would otherwise block until
-// some writer came along.
-std::optional<QString> open_regular_file(QFile& file, const QString& source) {
-  const int fd = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return reason(source, system_message(errno));
+// Why the save must not go to `destination` at all, before anything is
+// opened for writing. A file that its owner made read-only is kept as they
+// wanted it, although the folder would let it be replaced.
+std::optional<QString> refusal(const Destination& destination, const QString& source) {
+  if (destination.error != 0) return reason(destination, explained(destination.error));
+  const QByteArray target = QFile::encodeName(destination.resolved);
   struct stat status {};
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    ::close(fd);
-    return reason(source, QStringLiteral("normal bir dosya değil"));
+  if (::stat(target.constData(), &status) != 0) {
+    return errno == ENOENT ? std::nullopt : std::optional(reason(destination, explained(errno)));  // ENOENT: a new file
   }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    ::close(fd);
-    return reason(source, file.errorString());
-  }
+  if (!S_ISREG(status.st_mode)) return reason(destination, QStringLiteral("normal bir dosya değil"));
+  if (same_file(source, destination.resolved)) return reason(destination, QStringLiteral("kaynak ve hedef aynı dosya"));
+  if (::access(target.constData(), W_OK) != 0) return reason(destination, explained(errno));
   return std::nullopt;
 }
 
-// Writes all of `bytes`. A nearly full disk first takes part of a write and
-// only refuses the next one, which is when the system names its reason.
-bool write_all(QSaveFile& output, const QByteArray& bytes) {
-  qint64 written = 0;
-  while (written < bytes.size()) {
-    const qint64 count = output.write(bytes.constData() + written, bytes.size() - written);
-    if (count <= 0) return false;
-    written += count;
+// ---------------------------------------------------------------------------
+// Reading and writing.
+
+// A file descriptor, closed when it goes out of scope.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
+  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    std::swap(fd_, other.fd_);
+    return *this;
   }
-  return true;
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  // Closes now: 0, or the errno of a close that reported a failure.
+  int close() {
+    // On Linux the descriptor is gone even when close() is interrupted, and
+    // the data was synced before, so an interruption loses nothing.
+    const int result = ::close(std::exchange(fd_, -1));
+    return result == 0 || errno == EINTR ? 0 : errno;
+  }
+
+ private:
+  int fd_;
+};
+
+// Opens `source` for reading into `input`, only if it is a regular file. The
+// open does not wait: a named pipe in the document's place would otherwise
+// block until some writer came along.
+std::optional<QString> open_regular_file(Descriptor& input, const QString& source) {
+  input = Descriptor(::open(QFile::encodeName(source).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (input.get() < 0) return reason(source, explained(errno));
+  struct stat status {};
+  if (::fstat(input.get(), &status) != 0) return reason(source, explained(errno));
+  if (!S_ISREG(status.st_mode)) return reason(source, QStringLiteral("normal bir dosya değil"));
+  ::fcntl(input.get(), F_SETFL, ::fcntl(input.get(), F_GETFL) & ~O_NONBLOCK);
+  return std::nullopt;
 }
+
+// Reads up to `size` bytes: how many, 0 at the end, -1 with errno set.
+ssize_t read_some(int fd, char* data, std::size_t size) {
+  ssize_t count;
+  do count = ::read(fd, data, size);
+  while (count < 0 && errno == EINTR);
+  return count;
+}
+
+// Writes all of `size` bytes: 0, or the errno of the write that failed. A
+// nearly full disk or a file size limit first takes some of a write and
+// refuses only the next one, which is when the system names its reason.
+int write_all(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t count = ::write(fd, data, size);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return errno;
+    // A regular file never takes nothing without a reason; should one, the
+    // loop must not spin on it.
+    if (count == 0) return EIO;
+    data += count;
+    size -= static_cast<std::size_t>(count);
+  }
+  return 0;
+}
+
+// Whether fsync() failed only because the file system does not sync files
+// (some FUSE and special ones do not): nothing written is lost then.
+bool cannot_be_synced(int error_number) {
+  return error_number == EINVAL || error_number == ENOSYS || error_number == ENOTSUP;
+}
+
+// The new contents of a file, written beside it under a short name of its
+// own and put in its place only once every byte is known to be on the disk.
+// Until then the old file is untouched, and whatever fails, the new file is
+// removed.
+class Replacement {
+ public:
+  Replacement() = default;
+  Replacement(const Replacement&) = delete;
+  Replacement& operator=(const Replacement&) = delete;
+  ~Replacement() {
+    if (!path_.empty()) ::unlink(path_.c_str());
+  }
+
+  // Creates the new file in the folder of `target`: 0, or the errno of the
+  // failure. The name is short whatever the length of the target's, so a
+  // target whose name is as long as the system allows can be replaced too.
+  int create(const fs::path& target) {
+    struct stat old {};
+    const bool replaces_a_file = ::stat(target.c_str(), &old) == 0;
+    // Nobody else may read the new file before it has the old one's
+    // permissions; a new file gets those that the user's umask gives.
+    const mode_t mode = replaces_a_file ? 0600 : 0666;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const fs::path candidate = target.parent_path() / temporary_name();
+      Descriptor created(::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+      if (created.get() < 0 && errno == EEXIST) continue;
+      if (created.get() < 0) return errno;
+      path_ = candidate;
+      fd_ = std::move(created);
+      // A file system without Unix permissions (a FAT stick) refuses this,
+      // and that alone must not stop the save.
+      if (replaces_a_file) ::fchmod(fd_.get(), old.st_mode & 0777);
+      return 0;
+    }
+    return EEXIST;
+  }
+
+  int write(const char* data, std::size_t size) { return write_all(fd_.get(), data, size); }
+
+  // Makes sure that every byte is on the disk, then puts the new file in
+  // the place of `target`: 0, or the errno of the step that failed.
+  int replace(const fs::path& target) {
+    if (::fsync(fd_.get()) != 0 && !cannot_be_synced(errno)) return errno;
+    if (const int error = fd_.close()) return error;
+    if (::rename(path_.c_str(), target.c_str()) != 0) return errno;
+    path_.clear();
+    return 0;
+  }
+
+ private:
+  static fs::path temporary_name() {
+    static constexpr char LETTERS[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string name = ".dilizi-";
+    for (int i = 0; i < 8; ++i) name += LETTERS[QRandomGenerator::global()->bounded(int(sizeof LETTERS) - 1)];
+    return name;
+  }
+
+  fs::path path_;  // empty once it has replaced the target
+  Descriptor fd_;
+};
+
+// Why the new file cannot be made beside the target. A folder that may not
+// be written is refused outright rather than the old file overwritten where
+// it lies, which a failure half way would leave cut short.
+QString creation_failure(int error_number) {
+  if (error_number == EACCES || error_number == EPERM) {
+    return explained(QStringLiteral("klasöre yazılamıyor; başka bir klasör seçin"), error_number);
+  }
+  return explained(error_number);
+}
+
+// Keeps a signal ignored while it lives and then restores what was there
+// before. Ignored, a file size limit fails the write with EFBIG, which the
+// user is told, instead of ending the game with SIGXFSZ.
+class SignalIgnored {
+ public:
+  explicit SignalIgnored(int signal_number) : signal_number_(signal_number) {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(signal_number_, &ignore, &previous_);
+  }
+  SignalIgnored(const SignalIgnored&) = delete;
+  SignalIgnored& operator=(const SignalIgnored&) = delete;
+  ~SignalIgnored() { ::sigaction(signal_number_, &previous_, nullptr); }
+
+ private:
+  int signal_number_;
+  struct sigaction previous_ {};
+};
 
 }  // namespace
 
@@ -129,39 +352,25 @@ QString resource_path(const QString& name) {
 
 std::optional<QString> save_copy(const QString& source, const QString& target_path) {
   const Destination destination = resolve_destination(target_path);
-  if (destination.failure) return reason(destination, *destination.failure);
-  const QString& target = destination.resolved;
-  const QFileInfo target_info(target);
-  if (target_info.exists() && !target_info.isFile()) {
-    return reason(destination, QStringLiteral("normal bir dosya değil"));
-  }
-  if (same_file(source, target)) {
-    return reason(destination, QStringLiteral("kaynak ve hedef aynı dosya"));
-  }
+  if (std::optional<QString> refused = refusal(destination, source)) return refused;
+  const fs::path target = to_fs(destination.resolved);
 
-  QFile input;
+  Descriptor input;
   if (std::optional<QString> failure = open_regular_file(input, source)) return failure;
-  QSaveFile output(target);
-  // A file that the user may write in a folder that they may not: written in
-  // place, as a plain copy would. Everywhere else the old file stays whole
-  // until the new one is complete.
-  output.setDirectWriteFallback(true);
-  if (!output.open(QIODevice::WriteOnly)) return reason(destination, output.errorString());
 
-  constexpr qint64 CHUNK = 1 << 16;
-  while (!input.atEnd()) {
-    const QByteArray bytes = input.read(CHUNK);
-    if (input.error() != QFileDevice::NoError) {
-      output.cancelWriting();
-      return reason(source, input.errorString());
-    }
-    if (!write_all(output, bytes)) {
-      const QString message = output.errorString();
-      output.cancelWriting();
-      return reason(destination, message);
+  const SignalIgnored file_size_limit_reported(SIGXFSZ);
+  Replacement output;
+  if (const int error = output.create(target)) return reason(destination, creation_failure(error));
+  std::vector<char> buffer(std::size_t{1} << 16);
+  for (;;) {
+    const ssize_t count = read_some(input.get(), buffer.data(), buffer.size());
+    if (count < 0) return reason(source, explained(errno));
+    if (count == 0) break;
+    if (const int error = output.write(buffer.data(), static_cast<std::size_t>(count))) {
+      return reason(destination, explained(error));
     }
   }
-  if (!output.commit()) return reason(destination, output.errorString());
+  if (const int error = output.replace(target)) return reason(destination, explained(error));
   return std::nullopt;
 }
 

@@ -25,13 +25,16 @@ inline constexpr std::array<ReferenceLink, 2> REFERENCE_LINKS = {{
 QString resource_path(const QString& name);
 
 // Copies `source` over `target` without ever leaving the target half
-// written: the bytes go to a temporary file beside the target, which
-// replaces it only once everything is written. Links in `target` are
-// followed as the system follows them. A source or a target that is not a
-// regular file, a loop of links, or a target that is the source itself is
-// refused before anything is opened for writing. A file that may be written
-// in a folder that may not is written in place. Returns nothing on success,
-// else the reason in one line, naming the path concerned.
+// written: the bytes go to a new file beside the target, which replaces it
+// only once every byte is known to be on the disk; on any failure the old
+// target is left as it was and the new file is removed. Links in `target`
+// are followed, and ".." climbs, as the system does when it opens the path.
+// A source or a target that is not a regular file, a loop of links, a target
+// that is the source itself or that may not be written, and a folder that
+// may not be written are refused before anything is written. Returns nothing
+// on success, else the reason in one line of Turkish that names the path
+// concerned and, where the system refused, ends with its own words in
+// brackets.
 std::optional<QString> save_copy(const QString& source, const QString& target);
 
 }  // namespace dilizi

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -12,8 +13,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +35,9 @@ using namespace dilizi::testing;
 namespace {
 
 const QByteArray PDF_BYTES = QByteArray("%PDF-1.4\n") + QByteArray(100000, 'x') + QByteArray("\n%%EOF\n");
+// A document of the size that a nearly full disk and file size limits were
+// seen to cut short while the save reported success.
+const QByteArray PDF_BYTES_54_KIB = PDF_BYTES.left(55314);
 
 QByteArray contents(const QString& path) {
   QFile file(path);
@@ -49,19 +55,38 @@ bool make_link(const QString& target, const QString& link) {
   return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) == 0;
 }
 
-// Runs `save` as a user who is not root, since root may write in every
-// folder: in a child process that drops to "nobody". Returns what it
-// returned, "ok" for success.
-QString as_ordinary_user(const std::function<std::optional<QString>()>& save) {
-  if (::geteuid() != 0) return save().value_or(QStringLiteral("ok"));
+// A folder that everyone may enter and list, and no one may write in.
+const QFileDevice::Permissions EVERYONE_READS = QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                QFileDevice::ReadOther | QFileDevice::ExeOwner |
+                                                QFileDevice::ExeGroup | QFileDevice::ExeOther;
+
+// How a child process is set up before it saves. SIGXFSZ is always at its
+// default there, as it is in the game.
+struct ChildSetup {
+  bool ordinary_user = false;  // drops root to "nobody", who may not write everywhere
+  rlim_t file_size_limit = RLIM_INFINITY;
+};
+
+// What a save in a child process answered ("ok" for success), and whether
+// the child lived to tell it.
+struct ChildSave {
+  QString answer;
+  bool survived = false;
+};
+
+ChildSave save_in_child(const ChildSetup& setup, const std::function<std::optional<QString>()>& save) {
   int pipe_ends[2];
-  if (::pipe(pipe_ends) != 0) return QStringLiteral("pipe failed");
+  if (::pipe(pipe_ends) != 0) return {QStringLiteral("pipe failed"), false};
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(pipe_ends[0]);
-    const bool dropped = ::setgid(65534) == 0 && ::setuid(65534) == 0;
-    const QByteArray answer =
-        dropped ? save().value_or(QStringLiteral("ok")).toUtf8() : QByteArrayLiteral("could not drop root");
+    std::signal(SIGXFSZ, SIG_DFL);
+    const rlimit limit{setup.file_size_limit, setup.file_size_limit};
+    const bool limited = setup.file_size_limit == RLIM_INFINITY || ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    const bool dropped = !setup.ordinary_user || ::geteuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0);
+    const QByteArray answer = !limited    ? QByteArrayLiteral("could not limit the file size")
+                              : !dropped ? QByteArrayLiteral("could not drop root")
+                                         : save().value_or(QStringLiteral("ok")).toUtf8();
     [[maybe_unused]] const auto written = ::write(pipe_ends[1], answer.constData(), answer.size());
     ::_exit(0);
   }
@@ -70,8 +95,76 @@ QString as_ordinary_user(const std::function<std::optional<QString>()>& save) {
   char buffer[512];
   for (ssize_t count; (count = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, count);
   ::close(pipe_ends[0]);
-  ::waitpid(child, nullptr, 0);
-  return QString::fromUtf8(answer);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return {QString::fromUtf8(answer), WIFEXITED(status) && WEXITSTATUS(status) == 0};
+}
+
+// Runs `action` in this process with the size of every file it writes
+// limited to `limit` bytes, and SIGXFSZ ignored so that a save that does not
+// ignore it itself reports instead of ending the test.
+void with_file_size_limit(rlim_t limit, const std::function<void()>& action) {
+  rlimit saved{};
+  QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = limit;
+  QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  action();
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous_handler);
+}
+
+// The limits that cut PDF_BYTES_54_KIB short at different points: within
+// the first page; past 40, 48 and 52 KiB, where the rest of the document is
+// less than what a buffered writer still holds, so that the write reports
+// success for bytes that never reach the file; and one byte short of it.
+void add_size_limit_rows() {
+  QTest::addColumn<qint64>("limit");
+  QTest::newRow("4096") << qint64{4096};
+  QTest::newRow("40960") << qint64{40960};
+  QTest::newRow("49152") << qint64{49152};
+  QTest::newRow("53248") << qint64{53248};
+  QTest::newRow("one_byte_short") << qint64{PDF_BYTES_54_KIB.size() - 1};
+}
+
+// "wording (the system's reason)", as a failed save ends.
+QString explained(const QString& wording, int error_number) {
+  return QStringLiteral("%1 (%2)").arg(wording, system_message(error_number));
+}
+
+// A small file system of its own, mounted at `folder` while it lives; only
+// where this process may mount (as root).
+class SmallDisk {
+ public:
+  SmallDisk(const QString& folder, const char* options) : folder_(QFile::encodeName(folder)) {
+    mounted_ = QDir().mkpath(folder) && ::mount("dilizi-test", folder_.constData(), "tmpfs", 0, options) == 0;
+  }
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+  ~SmallDisk() {
+    if (mounted_) ::umount2(folder_.constData(), MNT_DETACH);
+  }
+  bool mounted() const { return mounted_; }
+  qint64 free_bytes() const {
+    struct statvfs status {};
+    return ::statvfs(folder_.constData(), &status) == 0 ? qint64(status.f_bavail) * qint64(status.f_frsize) : -1;
+  }
+
+ private:
+  QByteArray folder_;
+  bool mounted_ = false;
+};
+
+// Every file and folder under `folder`, hidden ones too, as paths relative
+// to it.
+QStringList everything_under(const QString& folder) {
+  QStringList paths;
+  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) paths << QDir(folder).relativeFilePath(it.next());
+  paths.sort();
+  return paths;
 }
 
 const QString NOT_FOUND =
@@ -337,48 +430,173 @@ class ReferencesTest : public QObject {
                                                                        : QStringList());
   }
 
-  // A full disk in miniature: the file size limit makes the copy fail half
-  // way, after the first bytes are written.
-  void a_failed_write_leaves_the_old_target_intact() {
+  // A full disk in miniature: the file size limit cuts the copy short. Under
+  // most of these limits the bytes that did not fit were few enough to wait
+  // in a buffer, the write reported success, and the cut-short file replaced
+  // the old one with "PDF başarıyla kaydedildi!".
+  void a_file_cut_short_by_a_size_limit_never_replaces_the_old_target_data() { add_size_limit_rows(); }
+  void a_file_cut_short_by_a_size_limit_never_replaces_the_old_target() {
+    QFETCH(qint64, limit);
+    QVERIFY(write_file(installed_pdf(), PDF_BYTES_54_KIB));
     const QString target = folder_->filePath(QStringLiteral("eski.pdf"));
     const QByteArray old_contents("önceki belge");
     QVERIFY(write_file(target, old_contents));
     platform_->answer_save(target);
 
-    rlimit saved{};
-    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    press_pdf_button();
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous_handler);
+    with_file_size_limit(rlim_t(limit), [this] { press_pdf_button(); });
 
-    // The system's own reason, not an unknown error: the limit first cuts a
-    // write short, and only the next write says why.
-    expect_save_failure(target + QStringLiteral(": ") + system_message(EFBIG));
     QCOMPARE(contents(target), old_contents);
     QCOMPARE(files_in(folder_->path()), QStringList{QStringLiteral("eski.pdf")});
-    QCOMPARE(contents(installed_pdf()), PDF_BYTES);
+    expect_save_failure(target + QStringLiteral(": ") +
+                        explained(QStringLiteral("dosya izin verilen boyutu aşıyor"), EFBIG));
+    QCOMPARE(contents(installed_pdf()), PDF_BYTES_54_KIB);
   }
 
-  // L -> real/a/b and real/a/b/link.pdf -> ../target.pdf: the link climbs
-  // from real/a/b, where it lies, not from the folder beside L.
-  void a_link_through_a_linked_folder_reaches_the_file_the_system_opens() {
-    const QDir root(folder_->path());
-    QVERIFY(root.mkpath(QStringLiteral("real/a/b")));
-    QVERIFY(make_link(root.filePath(QStringLiteral("real/a/b")), root.filePath(QStringLiteral("L"))));
-    QVERIFY(make_link(QStringLiteral("../target.pdf"), root.filePath(QStringLiteral("real/a/b/link.pdf"))));
-    QVERIFY(write_file(root.filePath(QStringLiteral("real/a/target.pdf")), "eski"));
-    QVERIFY(write_file(root.filePath(QStringLiteral("target.pdf")), "başka bir belge"));
+  // Under a file size limit the system ends a process that writes past it
+  // with SIGXFSZ, unless the signal is ignored: the game vanished without a
+  // word.
+  void a_file_size_limit_does_not_end_the_game() {
+    const QString target = folder_->filePath(QStringLiteral("kopya.pdf"));
+    const QString source = installed_pdf();
+    const ChildSave saved = save_in_child({.file_size_limit = 4096}, [&]() -> std::optional<QString> {
+      const std::optional<QString> failure = save_copy(source, target);
+      // What the game had made of SIGXFSZ is what it has again afterwards.
+      struct sigaction after {};
+      ::sigaction(SIGXFSZ, nullptr, &after);
+      if (after.sa_handler != SIG_DFL) return QStringLiteral("SIGXFSZ was left as the save set it");
+      return failure;
+    });
+    QVERIFY(saved.survived);
+    QCOMPARE(saved.answer, target + QStringLiteral(": ") +
+                               explained(QStringLiteral("dosya izin verilen boyutu aşıyor"), EFBIG));
+    QCOMPARE(files_in(folder_->path()), QStringList());
+  }
 
-    platform_->answer_save(root.filePath(QStringLiteral("L/link.pdf")));
+  // A really full disk: it takes the first 44 KiB of a 54 KiB document and
+  // refuses the rest, which waited in a buffer until the file was closed,
+  // and the file was put in place all the same.
+  void a_full_disk_never_replaces_the_old_target() {
+    const QString disk_folder = folder_->filePath(QStringLiteral("disk"));
+    const SmallDisk disk(disk_folder, "size=200k");
+    if (!disk.mounted()) QSKIP("this process may not mount a file system");
+    const QString source = folder_->filePath(QStringLiteral("kaynak.pdf"));
+    QVERIFY(write_file(source, PDF_BYTES_54_KIB));
+    const QString target = disk_folder + QStringLiteral("/eski.pdf");
+    const QByteArray old_contents("önceki belge");
+    QVERIFY(write_file(target, old_contents));
+    QVERIFY(write_file(disk_folder + QStringLiteral("/dolu"), QByteArray(disk.free_bytes() - 45056, 'd')));
+    QCOMPARE(disk.free_bytes(), 45056);
+
+    const std::optional<QString> failure = save_copy(source, target);
+    QVERIFY(failure);
+    QCOMPARE(*failure, target + QStringLiteral(": ") + explained(QStringLiteral("diskte yer kalmadı"), ENOSPC));
+    QCOMPARE(contents(target), old_contents);
+    QCOMPARE(files_in(disk_folder), (QStringList{QStringLiteral("dolu"), QStringLiteral("eski.pdf")}));
+  }
+
+  // Every failure that the system reports reaches the user in Turkish, with
+  // the system's own words after it; Qt's own messages came in English.
+  void each_failure_is_told_in_turkish_with_the_system_reason_data() {
+    QTest::addColumn<QString>("wording");
+    QTest::addColumn<int>("error_number");
+    QTest::newRow("missing_folder") << QStringLiteral("böyle bir dosya ya da klasör yok") << ENOENT;
+    QTest::newRow("file_where_a_folder_should_be") << QStringLiteral("yoldaki bir ad klasör değil") << ENOTDIR;
+    QTest::newRow("name_too_long") << QStringLiteral("ad çok uzun; daha kısa bir ad seçin") << ENAMETOOLONG;
+    QTest::newRow("file_too_large") << QStringLiteral("dosya izin verilen boyutu aşıyor") << EFBIG;
+    QTest::newRow("folder_not_writable") << QStringLiteral("klasöre yazılamıyor; başka bir klasör seçin") << EACCES;
+    QTest::newRow("file_not_writable") << QStringLiteral("erişim izni yok") << EACCES;
+    QTest::newRow("read_only_file_system") << QStringLiteral("dosya sistemi salt okunur") << EROFS;
+  }
+  void each_failure_is_told_in_turkish_with_the_system_reason() {
+    const QString case_name = QString::fromLatin1(QTest::currentDataTag());
+    QFETCH(QString, wording);
+    QFETCH(int, error_number);
+    // "nobody" must reach the folders of the test.
+    QVERIFY(QFile::setPermissions(folder_->path(), QFile::permissions(folder_->path()) | QFileDevice::ReadOther |
+                                                       QFileDevice::ExeOther));
+    const QString source = folder_->filePath(QStringLiteral("kaynak.pdf"));
+    QVERIFY(write_file(source, PDF_BYTES));
+    QVERIFY(QFile::setPermissions(source, QFile::permissions(source) | QFileDevice::ReadOther));
+    QString target = folder_->filePath(QStringLiteral("kopya.pdf"));
+    ChildSetup setup;
+    std::optional<SmallDisk> disk;
+    const QString inner = folder_->filePath(QStringLiteral("klasor"));
+    const QFileDevice::Permissions everyone_writes =
+        EVERYONE_READS | QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (case_name == QStringLiteral("missing_folder")) {
+      target = folder_->filePath(QStringLiteral("yok/kopya.pdf"));
+    } else if (case_name == QStringLiteral("file_where_a_folder_should_be")) {
+      QVERIFY(write_file(folder_->filePath(QStringLiteral("belge.pdf")), "belge"));
+      target = folder_->filePath(QStringLiteral("belge.pdf/kopya.pdf"));
+    } else if (case_name == QStringLiteral("name_too_long")) {
+      target = folder_->filePath(QString(252, QLatin1Char('u')) + QStringLiteral(".pdf"));
+    } else if (case_name == QStringLiteral("file_too_large")) {
+      setup.file_size_limit = 4096;
+    } else if (case_name == QStringLiteral("folder_not_writable")) {
+      QVERIFY(QDir().mkpath(inner));
+      QVERIFY(QFile::setPermissions(inner, EVERYONE_READS));
+      target = inner + QStringLiteral("/kopya.pdf");
+      setup.ordinary_user = true;
+    } else if (case_name == QStringLiteral("file_not_writable")) {
+      QVERIFY(QDir().mkpath(inner));
+      QVERIFY(QFile::setPermissions(inner, everyone_writes));
+      target = inner + QStringLiteral("/kopya.pdf");
+      QVERIFY(write_file(target, "salt okunur"));
+      QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+      setup.ordinary_user = true;
+    } else if (case_name == QStringLiteral("read_only_file_system")) {
+      disk.emplace(inner, "ro,size=200k");
+      if (!disk->mounted()) QSKIP("this process may not mount a file system");
+      target = inner + QStringLiteral("/kopya.pdf");
+    }
+    const QStringList before = everything_under(folder_->path());
+
+    const ChildSave saved = save_in_child(setup, [&] { return save_copy(source, target); });
+    QVERIFY(saved.survived);
+    QCOMPARE(saved.answer, target + QStringLiteral(": ") + explained(wording, error_number));
+    QCOMPARE(everything_under(folder_->path()), before);
+  }
+
+  // The save reaches the file that the system opens for the chosen name.
+  // link_in_a_linked_folder: L -> real/a/b and real/a/b/link.pdf ->
+  // ../target.pdf; the link climbs from real/a/b, where it lies, not from
+  // the folder beside L. dot_dot_after_a_linked_folder: top/dl ->
+  // ../deep/sub and the name top/dl/../x.pdf; ".." climbs from deep/sub,
+  // where dl leads, and the save wrote top/x.pdf.
+  void the_save_reaches_the_file_the_system_opens_data() {
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QStringList>("links");  // name, target, name, target, ...
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("reached");
+    QTest::addColumn<QString>("untouched");
+    QTest::newRow("link_in_a_linked_folder")
+        << QStringList{QStringLiteral("real/a/b")}
+        << QStringList{QStringLiteral("L"), QStringLiteral("real/a/b"), QStringLiteral("real/a/b/link.pdf"),
+                       QStringLiteral("../target.pdf")}
+        << QStringLiteral("L/link.pdf") << QStringLiteral("real/a/target.pdf") << QStringLiteral("target.pdf");
+    QTest::newRow("dot_dot_after_a_linked_folder")
+        << QStringList{QStringLiteral("top"), QStringLiteral("deep/sub")}
+        << QStringList{QStringLiteral("top/dl"), QStringLiteral("../deep/sub")} << QStringLiteral("top/dl/../x.pdf")
+        << QStringLiteral("deep/x.pdf") << QStringLiteral("top/x.pdf");
+  }
+  void the_save_reaches_the_file_the_system_opens() {
+    QFETCH(QStringList, folders);
+    QFETCH(QStringList, links);
+    QFETCH(QString, chosen);
+    QFETCH(QString, reached);
+    QFETCH(QString, untouched);
+    const QDir root(folder_->path());
+    for (const QString& folder : folders) QVERIFY(root.mkpath(folder));
+    for (qsizetype i = 0; i < links.size(); i += 2) QVERIFY(make_link(links[i + 1], root.filePath(links[i])));
+    QVERIFY(write_file(root.filePath(reached), "eski"));
+    QVERIFY(write_file(root.filePath(untouched), "başka bir belge"));
+
+    platform_->answer_save(root.filePath(chosen));
     press_pdf_button();
     QCOMPARE(platform_->take_dialogs().last().title, QStringLiteral("Başarılı"));
-    QCOMPARE(contents(root.filePath(QStringLiteral("real/a/target.pdf"))), PDF_BYTES);
-    QCOMPARE(contents(root.filePath(QStringLiteral("target.pdf"))), QByteArray("başka bir belge"));
-    QVERIFY(QFileInfo(root.filePath(QStringLiteral("real/a/b/link.pdf"))).isSymLink());
+    QCOMPARE(contents(root.filePath(reached)), PDF_BYTES);
+    QCOMPARE(contents(root.filePath(untouched)), QByteArray("başka bir belge"));
+    for (qsizetype i = 0; i < links.size(); i += 2) QVERIFY(QFileInfo(root.filePath(links[i])).isSymLink());
   }
 
   void a_loop_of_links_is_refused_and_left_as_it_is_data() {
@@ -424,34 +642,56 @@ class ReferencesTest : public QObject {
     QVERIFY(!QFileInfo::exists(target));
   }
 
-  // As cp does: the file may be written although its folder may not.
-  void a_writable_file_in_a_read_only_folder_is_written_in_place() {
+  // A file that may be written in a folder that may not: the save cannot
+  // make its new file beside it, and writing over the old file where it lies
+  // left it cut short whenever the write failed half way. Refused, at every
+  // size limit, and the old file is kept.
+  void a_writable_file_in_a_read_only_folder_is_refused_and_kept_data() {
+    add_size_limit_rows();
+    QTest::newRow("no_limit") << qint64(RLIM_INFINITY);
+  }
+  void a_writable_file_in_a_read_only_folder_is_refused_and_kept() {
+    QFETCH(qint64, limit);
     const QString folder = folder_->filePath(QStringLiteral("salt_okunur"));
     QVERIFY(QDir().mkpath(folder));
     const QString source = folder_->filePath(QStringLiteral("kaynak.pdf"));
     const QString target = folder + QStringLiteral("/hedef.pdf");
-    QVERIFY(write_file(source, PDF_BYTES));
+    QVERIFY(write_file(source, PDF_BYTES_54_KIB));
     QVERIFY(write_file(target, "eski"));
-    const QFileDevice::Permissions everyone_reads = QFileDevice::ReadOwner | QFileDevice::ReadGroup |
-                                                    QFileDevice::ReadOther | QFileDevice::ExeOwner |
-                                                    QFileDevice::ExeGroup | QFileDevice::ExeOther;
-    QVERIFY(QFile::setPermissions(folder_->path(), everyone_reads | QFileDevice::WriteOwner));
+    QVERIFY(QFile::setPermissions(folder_->path(), EVERYONE_READS | QFileDevice::WriteOwner));
     QVERIFY(QFile::setPermissions(source, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                                               QFileDevice::WriteGroup | QFileDevice::ReadOther |
                                               QFileDevice::WriteOther));
-    QVERIFY(QFile::setPermissions(folder, everyone_reads));
+    QVERIFY(QFile::setPermissions(folder, EVERYONE_READS));
+    const ChildSetup setup{.ordinary_user = true, .file_size_limit = rlim_t(limit)};
+    const QString refused = QStringLiteral(": ") +
+                            explained(QStringLiteral("klasöre yazılamıyor; başka bir klasör seçin"), EACCES);
 
-    QCOMPARE(as_ordinary_user([&] { return save_copy(source, target); }), QStringLiteral("ok"));
-    QCOMPARE(contents(target), PDF_BYTES);
+    const ChildSave saved = save_in_child(setup, [&] { return save_copy(source, target); });
+    QCOMPARE(contents(target), QByteArray("eski"));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("hedef.pdf")});
+    QVERIFY(saved.survived);
+    QCOMPARE(saved.answer, target + refused);
 
-    // A new file cannot be made there at all; the path is named once.
+    // A new file cannot be made there either; the path is named once.
     const QString new_target = folder + QStringLiteral("/yeni.pdf");
-    const QString failure = as_ordinary_user([&] { return save_copy(source, new_target); });
-    QCOMPARE(failure.count(QStringLiteral("yeni.pdf")), 1);
-    QVERIFY2(failure.startsWith(new_target + QStringLiteral(": ")), qPrintable(failure));
-    QVERIFY(QFile::setPermissions(folder, everyone_reads | QFileDevice::WriteOwner));
+    QCOMPARE(save_in_child(setup, [&] { return save_copy(source, new_target); }).answer, new_target + refused);
+    QVERIFY(QFile::setPermissions(folder, EVERYONE_READS | QFileDevice::WriteOwner));
+  }
+
+  // The longest name that the system allows left no room for the suffix of
+  // the save's own new file, and the save failed with "Unknown error".
+  void a_file_with_the_longest_name_allowed_is_replaced() {
+    const QString name = QString(251, QLatin1Char('u')) + QStringLiteral(".pdf");
+    QCOMPARE(QFile::encodeName(name).size(), 255);
+    const QString target = folder_->filePath(name);
+    QVERIFY(write_file(target, "eski"));
+    platform_->answer_save(target);
+    press_pdf_button();
+    QCOMPARE(platform_->take_dialogs().last().title, QStringLiteral("Başarılı"));
+    QCOMPARE(contents(target), PDF_BYTES);
+    QCOMPARE(files_in(folder_->path()), QStringList{name});
   }
 
   void a_target_in_a_missing_folder_is_reported_with_its_path() {
@@ -469,25 +709,35 @@ class ReferencesTest : public QObject {
     expect_save_failure(installed_pdf());
   }
 
-  // The real save dialog appends ".pdf" to a name typed without it.
-  void the_save_dialog_appends_the_suffix() {
-    QtPlatform qt_platform;
-    QTimer::singleShot(0, [this] {
-      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      QVERIFY(dialog);
-      dialog->setDirectory(folder_->path());
-      dialog->selectFile(QStringLiteral("kopya"));
-      static_cast<QDialog*>(dialog)->accept();  // public in QDialog, overridden by the file dialog
-    });
-    const std::optional<QString> path = qt_platform.ask_save_path(
-        app_.get(), {QStringLiteral("PDF Kaydet"), PDF_FILENAME, QStringLiteral("PDF Dosyası"), QStringLiteral("*.pdf"),
-                     QStringLiteral(".pdf")});
-    QVERIFY(path);
-    QCOMPARE(QFileInfo(*path).fileName(), QStringLiteral("kopya.pdf"));
-    // The dialog remembers its folders in the user's settings: those of a
-    // home made for the test, never of the person who runs it.
+  // The real save dialog appends ".pdf" to a name typed without it, and
+  // leaves nothing behind in the user's home: Qt's dialog wrote its folders
+  // and its view to ~/.config/QtProject.conf when it was destroyed, and the
+  // game keeps nothing between runs.
+  void the_save_dialog_appends_the_suffix_and_leaves_no_file_behind() {
+    // A home made for the test, never that of the person who runs it, and
+    // one that the program could write in.
     QVERIFY2(QDir::homePath().contains(QStringLiteral("dilizi-test-home")), qPrintable(QDir::homePath()));
     QVERIFY(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).startsWith(QDir::homePath()));
+    QVERIFY(QFileInfo(QDir::homePath()).isWritable());
+    const QStringList home_before = everything_under(QDir::homePath());
+    std::optional<QString> path;
+    {
+      QtPlatform qt_platform;
+      QTimer::singleShot(0, [this] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->setDirectory(folder_->path());
+        dialog->selectFile(QStringLiteral("kopya"));
+        static_cast<QDialog*>(dialog)->accept();  // public in QDialog, overridden by the file dialog
+      });
+      path = qt_platform.ask_save_path(app_.get(), {QStringLiteral("PDF Kaydet"), PDF_FILENAME,
+                                                    QStringLiteral("PDF Dosyası"), QStringLiteral("*.pdf"),
+                                                    QStringLiteral(".pdf")});
+    }
+    QVERIFY(path);
+    QCOMPARE(QFileInfo(*path).fileName(), QStringLiteral("kopya.pdf"));
+    settle();
+    QCOMPARE(everything_under(QDir::homePath()), home_before);
   }
 };
 
