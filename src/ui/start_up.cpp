@@ -1,6 +1,7 @@
 #include "start_up.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QLibraryInfo>
 #include <QList>
 #include <QLocale>
@@ -8,7 +9,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <utility>
 
 #include "dilizi_app.h"
 #include "platform.h"
@@ -18,19 +18,77 @@ namespace dilizi {
 
 namespace {
 
+// A message of Qt's, kept with its category so that it reads as Qt would
+// have printed it.
+struct HeldBackMessage {
+  QtMsgType type;
+  QByteArray category;
+  QString text;
+
+  QMessageLogContext context() const { return {nullptr, 0, nullptr, category.constData()}; }
+};
+
 // What Qt says while it connects to the display, held back until it is known
 // whether a window can be opened at all.
-QList<std::pair<QtMsgType, QString>> start_up_messages;
+QList<HeldBackMessage> start_up_messages;
 
-// Qt ends the process with an abort, after a screenful of advice, when it
-// finds no display to open a window on. The game says so in one line of its
-// own instead and ends with status 1.
-void refuse_without_a_display(QtMsgType type, const QMessageLogContext&, const QString& message) {
+HeldBackMessage held_back(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  return {type, context.category ? QByteArray(context.category) : QByteArrayLiteral("default"), text};
+}
+
+// Qt gives no sign but its words that a platform found no display: these
+// are the X11 and the Wayland platform's. Words not recognised here leave
+// the explaining to Qt, never to a guess of the game's.
+bool says_display_is_unreachable(const HeldBackMessage& message) {
+  return (message.category == "qt.qpa.xcb" && message.text.startsWith(u"could not connect to display")) ||
+         (message.category == "default" && message.text.startsWith(u"Failed to create wl_display"));
+}
+
+// Whether Qt gave up only because no display could be reached.
+bool no_display_is_reachable(const HeldBackMessage& fatal) {
+  // Other fatal messages come from a platform that was found and started.
+  if (!fatal.text.contains(u"no Qt platform plugin could be initialized")) return false;
+  // Qt closes each platform it gives up on with a word of its own, that it
+  // could not find it or could not load it. Each must have said before
+  // that it found no display: a missing platform is not a missing display.
+  bool display_unreachable = false;
+  int platforms_given_up = 0;
+  for (const HeldBackMessage& message : start_up_messages) {
+    if (says_display_is_unreachable(message)) {
+      display_unreachable = true;
+    } else if (message.category == "qt.qpa.plugin" && (message.type == QtWarningMsg || message.type == QtInfoMsg)) {
+      if (!display_unreachable) return false;
+      display_unreachable = false;
+      ++platforms_given_up;
+    }
+  }
+  return platforms_given_up > 0;
+}
+
+void print_as_qt_would(const HeldBackMessage& message) {
+  QString line = qFormatLogMessage(message.type, message.context(), message.text);
+  // Qt's reason for giving up ends in line breaks of its own.
+  while (line.endsWith(u'\n')) line.chop(1);
+  std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+}
+
+// Qt ends the process with an abort when it cannot start. Where no display
+// can be reached, the game says so in one line of its own instead of Qt's
+// screenful of advice; for any other reason it passes on Qt's words, which
+// are the only ones that name it. Either way it ends with status 1.
+void stop_where_qt_cannot_start(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  const HeldBackMessage message = held_back(type, context, text);
   if (type != QtFatalMsg) {
-    start_up_messages.append({type, message});
+    start_up_messages.append(message);
     return;
   }
-  std::fputs("dilizi: oyun penceresi açılamadı: bağlanılabilecek bir ekran yok.\n", stderr);
+  if (no_display_is_reachable(message)) {
+    std::fputs("dilizi: oyun penceresi açılamadı: bağlanılabilecek bir ekran yok.\n", stderr);
+  } else {
+    std::fputs("dilizi: oyun penceresi açılamadı:\n", stderr);
+    for (const HeldBackMessage& earlier : start_up_messages) print_as_qt_would(earlier);
+    print_as_qt_would(message);
+  }
   std::_Exit(EXIT_FAILURE);
 }
 
@@ -42,10 +100,12 @@ int run_game(const std::function<void(DiliziApp&)>& on_shown) {
   static int argument_count = 1;
   static char program_name[] = "dilizi";
   static char* arguments[] = {program_name, nullptr};
-  const QtMessageHandler previous_handler = qInstallMessageHandler(refuse_without_a_display);
+  const QtMessageHandler previous_handler = qInstallMessageHandler(stop_where_qt_cannot_start);
   QApplication application(argument_count, arguments);
   qInstallMessageHandler(previous_handler);
-  for (const auto& [type, message] : start_up_messages) qt_message_output(type, {}, message);
+  for (const HeldBackMessage& message : start_up_messages) {
+    qt_message_output(message.type, message.context(), message.text);
+  }
   start_up_messages.clear();
 
   // Docks and task switchers match the window to its desktop entry by this

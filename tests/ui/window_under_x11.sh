@@ -5,7 +5,8 @@
 # painted in the light theme, and a clean end when the window is closed the
 # way a window manager's close button closes it. Also: the icon and the
 # class that tie the window to its desktop entry, Qt's own command-line
-# options left unread, and one clear line when no display can be reached.
+# options left unread, one clear line when no display can be reached, and
+# Qt's own reason when it cannot start for another.
 #
 # usage: window_under_x11.sh PROGRAM DESKTOP_ENTRY OUTPUT_DIR
 # Leaves OUTPUT_DIR/main_screen.png and the program's output. Exit status 77
@@ -76,12 +77,13 @@ window_mapped() {
   xwininfo -name "$TITLE" >"$work/window" 2>/dev/null && grep -q "Map State: IsViewable" "$work/window"
 }
 
-# start_program LOG [ARGUMENT...]: starts the program and waits for its
-# window; sets program_pid and window.
+# start_program LOG [ARGUMENT...]: starts the program on the platforms
+# named in $platforms and waits for its window; sets program_pid and window.
+platforms=xcb
 start_program() {
   log=$1
   shift
-  QT_QPA_PLATFORM=xcb timeout "$PROGRAM_LIMIT_S" "$program" "$@" >"$log" 2>&1 &
+  QT_QPA_PLATFORM=$platforms timeout "$PROGRAM_LIMIT_S" "$program" "$@" >"$log" 2>&1 &
   program_pid=$!
   if ! tenths 200 window_mapped; then
     echo "FAILED: no window titled $TITLE was shown"
@@ -138,6 +140,15 @@ check "-reverse changes nothing: the top bar is drawn as without it" \
   test "$(python3 "$here/x11_window.py" digest "$window" $TOP_BAR)" = "$top_bar"
 close_program
 
+# What Qt says on the way to a platform that starts reaches the output as
+# Qt would have printed it, its category included.
+platforms="nonsense;xcb"
+start_program "$work/passed_over.log"
+close_program
+platforms=xcb
+check "Qt's word on a platform it passed over is printed as Qt prints it" \
+  grep -qxF 'qt.qpa.plugin: Could not find the Qt platform plugin "nonsense" in ""' "$work/passed_over.log"
+
 # Without a display: one line that says so, and status 1 rather than an
 # abort.
 env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout "$PROGRAM_LIMIT_S" "$program" >"$work/headless.log" 2>&1
@@ -146,6 +157,57 @@ check "without a display the program ends with status 1 (got $status)" test "$st
 check "without a display the program says so in one line" \
   sh -c 'test "$(wc -l <"$1")" -eq 1 && grep -q "ekran" "$1"' - "$work/headless.log"
 cat "$work/headless.log"
+
+# cannot_start LOG VARIABLE=VALUE...: runs the program where Qt cannot start
+# it; sets status.
+cannot_start() {
+  log=$1
+  shift
+  env "$@" timeout "$PROGRAM_LIMIT_S" "$program" >"$log" 2>&1
+  status=$?
+}
+
+# gives_qt_reason LOG PLATFORM: the output is Qt's own reason, which names
+# the platform it could not find, and not the line for a missing display.
+gives_qt_reason() {
+  grep -qF "Could not find the Qt platform plugin \"$2\"" "$1" &&
+    grep -qF "no Qt platform plugin could be initialized" "$1" &&
+    ! grep -qF "bağlanılabilecek bir ekran yok" "$1"
+}
+
+# A platform that does not exist is no missing display, whether a display
+# is there or not.
+cannot_start "$work/nonsense.log" QT_QPA_PLATFORM=nonsense
+check "with an unknown platform the program ends with status 1 (got $status)" test "$status" -eq 1
+check "with an unknown platform the program gives Qt's reason" gives_qt_reason "$work/nonsense.log" nonsense
+cat "$work/nonsense.log"
+cannot_start "$work/nonsense_headless.log" -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=nonsense
+check "with an unknown platform and no display the program ends with status 1 (got $status)" test "$status" -eq 1
+check "with an unknown platform and no display the program gives Qt's reason" \
+  gives_qt_reason "$work/nonsense_headless.log" nonsense
+
+# Without Qt's Wayland platform, asking for it is no missing display either,
+# though an X display is there. With it, a Wayland socket where no
+# compositor listens is a display that cannot be reached. Qt lists the
+# platforms it has in its reason above.
+if grep -q "^Available platform plugins are: \(.*, \)\?wayland[,.]" "$work/nonsense.log"; then
+  cannot_start "$work/wayland.log" XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY=no-compositor QT_QPA_PLATFORM=wayland
+  check "with no Wayland compositor the program ends with status 1 (got $status)" test "$status" -eq 1
+  check "with no Wayland compositor the program says so in one line" \
+    sh -c 'test "$(wc -l <"$1")" -eq 1 && grep -q "ekran" "$1"' - "$work/wayland.log"
+else
+  cannot_start "$work/wayland.log" QT_QPA_PLATFORM=wayland
+  check "without the Wayland platform the program ends with status 1 (got $status)" test "$status" -eq 1
+  check "without the Wayland platform the program gives Qt's reason" gives_qt_reason "$work/wayland.log" wayland
+  # In a Wayland session Qt tries Wayland first; with neither that
+  # platform nor an X display, the platform it lacks is the news.
+  cannot_start "$work/wayland_session.log" -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland
+  check "in a Wayland session without the Wayland platform or a display the program ends with status 1 (got $status)" \
+    test "$status" -eq 1
+  check "in a Wayland session without the Wayland platform or a display the program gives Qt's reason" \
+    gives_qt_reason "$work/wayland_session.log" wayland
+fi
+cat "$work/wayland.log"
 
 if [ -s "$output/program.log" ]; then
   echo "--- program output"
