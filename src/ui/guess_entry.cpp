@@ -1,9 +1,15 @@
 #include "guess_entry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QStyleHints>
+#include <QStyleOptionFrame>
 
 #include <iterator>
 #include <limits>
@@ -23,9 +29,29 @@ constexpr char16_t LETTERS_WITH_KEYS[] = u"çğıİöşü";
 constexpr char16_t OTHER_CAPITALS[] = u"ÇĞÖŞÜ";
 constexpr qsizetype KEYED_LETTERS = std::size(LETTERS_WITH_KEYS) - 1;  // without the closing zero
 
+// Qt draws a line edit's text cursor by inverting the pixels under it, not
+// in the text colour. Asked for a cursor of no width, it draws none, and the
+// entry draws its own.
+class NoTextCursorStyle final : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    return metric == PM_TextCursorWidth ? 0 : QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+QStyle* no_text_cursor_style() {
+  static QStyle* const style = [] {
+    auto* made = new NoTextCursorStyle;
+    made->setParent(QCoreApplication::instance());
+    return made;
+  }();
+  return style;
+}
+
 }  // namespace
 
 GuessEntry::GuessEntry(QWidget* parent) : QLineEdit(parent) {
+  setStyle(no_text_cursor_style());
   setAccessibleName(QStringLiteral("Tahmin"));
   // Whatever is pasted is judged as it stands, however long, rather than cut
   // at the entry's default limit of 32,767 characters.
@@ -70,5 +96,79 @@ void GuessEntry::contextMenuEvent(QContextMenuEvent* event) {
   }
   delete menu.data();
 }
+
+bool GuessEntry::text_cursor_drawn() const {
+  if (!hasFocus() || isReadOnly() || !blink_shown_) return false;
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  return !hasSelectedText() || style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, &option, this);
+}
+
+void GuessEntry::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  if (!text_cursor_drawn()) return;
+  // Where Qt would draw it: its cursor rectangle leaves 5 pixels before the
+  // cursor's position, rounded to whole pixels, which the advance of the
+  // text before the cursor makes exact again.
+  const qreal advance = QFontMetricsF(font()).horizontalAdvance(displayText().left(cursorPosition()));
+  const QRect around = cursorRect();
+  const qreal x = around.x() + 5 - qRound(advance) + advance;
+  const int width = QApplication::style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+  QPainter painter(this);
+  const qreal scale = painter.deviceTransform().m11();
+  if (scale == std::trunc(scale)) {
+    painter.fillRect(QRectF(x, around.y(), width, around.height() - 1), palette().color(QPalette::Text));
+    return;
+  }
+  // Scaled by a fraction, a line of whole device pixels, as Qt draws it.
+  QPen pen(palette().color(QPalette::Text), qRound(width * scale), Qt::SolidLine, Qt::FlatCap);
+  pen.setCosmetic(true);
+  painter.setPen(pen);
+  const qreal centre = x + qreal(width) / 2;
+  painter.drawLine(QPointF(centre, around.y()), QPointF(centre, around.y() + around.height() - 1));
+}
+
+void GuessEntry::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  restart_blinking();
+}
+
+void GuessEntry::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  blink_.stop();
+  update_text_cursor();
+}
+
+void GuessEntry::keyPressEvent(QKeyEvent* event) {
+  QLineEdit::keyPressEvent(event);
+  if (event->isAccepted()) restart_blinking();
+}
+
+void GuessEntry::keyReleaseEvent(QKeyEvent* event) {
+  QLineEdit::keyReleaseEvent(event);
+  restart_blinking();
+}
+
+void GuessEntry::timerEvent(QTimerEvent* event) {
+  if (event->timerId() != blink_.timerId()) {
+    QLineEdit::timerEvent(event);
+    return;
+  }
+  blink_shown_ = !blink_shown_;
+  update_text_cursor();
+}
+
+void GuessEntry::restart_blinking() {
+  blink_shown_ = true;
+  const int flash_time = QGuiApplication::styleHints()->cursorFlashTime();
+  if (flash_time >= 2) {
+    blink_.start(flash_time / 2, this);
+  } else {
+    blink_.stop();
+  }
+  update_text_cursor();
+}
+
+void GuessEntry::update_text_cursor() { update(cursorRect()); }
 
 }  // namespace dilizi

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBasicTimer>
 #include <QLineEdit>
 #include <QList>
 
@@ -13,7 +14,8 @@ namespace dilizi {
 // letters that a keyboard may lack, each inserted at the cursor; the first
 // seven also come with Ctrl+1 ... Ctrl+7 while the entry has the focus.
 // Only Ctrl+digit is taken, so dead keys, Compose and input methods work as
-// in any entry.
+// in any entry. Its text cursor is drawn in the text colour, where Qt would
+// invert what lies under it.
 class GuessEntry : public QLineEdit {
   Q_OBJECT
 
@@ -33,9 +35,24 @@ class GuessEntry : public QLineEdit {
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
 
  private:
+  // The text cursor blinks as Qt's own would: shown afresh when the entry
+  // takes the focus and after each key, then on and off every half flash.
+  void restart_blinking();
+  void update_text_cursor();
+  // Whether the text cursor is drawn at this moment of its blinking.
+  bool text_cursor_drawn() const;
+
   QList<QAction*> letter_actions_;
+  QBasicTimer blink_;
+  bool blink_shown_ = false;
 };
 
 }  // namespace dilizi

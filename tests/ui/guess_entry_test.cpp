@@ -3,11 +3,13 @@
 // window.
 
 #include <QApplication>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 #include "dilizi_app.h"
@@ -39,7 +41,28 @@ QList<QAction*> letter_items(QMenu& letters) {
   return items;
 }
 
+// `widget` painted at `scale` device pixels per pixel.
+QImage render_at(QWidget& widget, qreal scale) {
+  QImage image(static_cast<int>(std::ceil(widget.width() * scale)), static_cast<int>(std::ceil(widget.height() * scale)),
+               QImage::Format_RGB32);
+  image.setDevicePixelRatio(scale);
+  widget.render(&image);
+  return image;
+}
+
+// How many pixels of `image` inside `area` (in device pixels) are `colour`.
+int pixels_of(const QImage& image, const QColor& colour, const QRect& area) {
+  int count = 0;
+  const QRect inside = area & image.rect();
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    for (int x = inside.left(); x <= inside.right(); ++x) count += image.pixelColor(x, y).rgb() == colour.rgb();
+  }
+  return count;
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(qreal)
 
 class GuessEntryTest : public QObject {
   Q_OBJECT
@@ -55,6 +78,8 @@ class GuessEntryTest : public QObject {
   void ctrlDigitInsertsItsLetterAtTheCursor();
   void digitsAndInputMethodsStillType();
   void lettersSurviveAThemeSwitch();
+  void textCursorIsDrawnInTheTextColour_data();
+  void textCursorIsDrawnInTheTextColour();
 
  private:
   GuessEntry* entry() const { return qobject_cast<GuessEntry*>(app_->guess_entry()); }
@@ -168,6 +193,44 @@ void GuessEntryTest::lettersSurviveAThemeSwitch() {
   QVERIFY(!guess);  // a new screen, with a new entry
   QVERIFY(entry());
   QCOMPARE(entry()->text(), KEYED_LETTERS);
+}
+
+void GuessEntryTest::textCursorIsDrawnInTheTextColour_data() {
+  QTest::addColumn<bool>("dark");
+  QTest::addColumn<qreal>("scale");
+  for (const bool dark : {false, true}) {
+    for (const qreal scale : {1.0, 1.5, 2.0}) {
+      QTest::addRow("%s at %.1f", dark ? "dark" : "light", scale) << dark << scale;
+    }
+  }
+}
+
+// Qt would invert the pixels under the cursor: #0b0b06 on the light entry,
+// #ededed on the dark one.
+void GuessEntryTest::textCursorIsDrawnInTheTextColour() {
+  QFETCH(bool, dark);
+  QFETCH(qreal, scale);
+  if (dark) {
+    QTest::keyClick(entry(), Qt::Key_T, Qt::ControlModifier);
+    settle();
+  }
+  GuessEntry* guess = entry();
+  QVERIFY(guess->hasFocus());
+  // Each key shows the cursor afresh, whatever the moment of its blinking.
+  QTest::keyRelease(guess, Qt::Key_Shift);
+
+  const QColor text = colour(app_->colors().fg_color);
+  const QColor background = colour(app_->colors().bg_color);
+  const QColor inverted(255 - background.red(), 255 - background.green(), 255 - background.blue());
+  const QImage image = render_at(*guess, scale);
+  // 5 pixels either side of the cursor
+  const QRect around = guess->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  const QRect cursor_column(static_cast<int>(std::floor((around.x() + 3) * scale)),
+                            static_cast<int>(std::floor(around.y() * scale)), static_cast<int>(std::ceil(4 * scale)),
+                            static_cast<int>(std::ceil(around.height() * scale)));
+  QVERIFY2(pixels_of(image, text, cursor_column) >= around.height() * scale * 0.8,
+           qPrintable(QStringLiteral("%1 pixels of the text colour").arg(pixels_of(image, text, cursor_column))));
+  QCOMPARE(pixels_of(image, inverted, image.rect()), 0);
 }
 
 QTEST_MAIN(GuessEntryTest)
