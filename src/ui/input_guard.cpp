@@ -59,6 +59,8 @@ class InputGuard final : public QObject {
       case QEvent::ShortcutOverride:
       case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
+        if (!judged(*key)) return false;
+        keep_first();
         note_time(*key);
         if (key_press_acts(*key)) return false;
         // An accepted override keeps a shortcut from running; the key press
@@ -68,6 +70,8 @@ class InputGuard final : public QObject {
       }
       case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);
+        if (!judged(*key)) return false;
+        keep_first();
         note_time(*key);
         key_released(*key);
         return false;
@@ -94,6 +98,29 @@ class InputGuard final : public QObject {
   }
 
  private:
+  // The key events that the window system sends, and any other that tells
+  // when it happened. Qt's bridge to screen readers holds key presses and
+  // releases back while it asks them whether they want the key, then hands
+  // on a copy without its time: the copy of a key that the guard let
+  // through passes, as do keys that a program makes up without a time.
+  static bool judged(const QKeyEvent& event) { return event.spontaneous() || event.timestamp() != 0; }
+
+  // Keeps the guard's filter first among the application's, before the
+  // bridge's: the bridge puts its own first whenever a screen reader starts
+  // listening, and would then take the key events before the guard saw
+  // them. Done after the event, since Qt is going through the filters.
+  void keep_first() {
+    if (moving_to_front_) return;
+    moving_to_front_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          moving_to_front_ = false;
+          QCoreApplication::instance()->installEventFilter(this);
+        },
+        Qt::QueuedConnection);
+  }
+
   // A key by its place on the keyboard where the system tells it, since the
   // key code of one place changes with the modifiers held.
   static quint64 key_id(const QKeyEvent& event) {
@@ -148,6 +175,7 @@ class InputGuard final : public QObject {
   std::optional<quint64> last_input_time_;
   std::optional<quint64> mouse_quiet_since_;
   Qt::MouseButtons swallowed_buttons_;  // pressed in the quiet time, so released unseen too
+  bool moving_to_front_ = false;
 };
 
 InputGuard& guard() {

@@ -2,6 +2,9 @@
 screen-reader user's tools reach it: every control is found by its role and
 its name, pressed through its action, and the card is read from the
 accessible tree. The answer is looked up in the program's own chains.
+Presses that come through AT-SPI while a dialog waits must do nothing, and
+so must real X input that runs on from one screen into the next: a double
+click, a held key.
 
 usage: atspi_game.py PROGRAM WORD_POOL_DATA_CPP LOG
 Starts PROGRAM on the X display and the D-Bus session of its environment,
@@ -86,6 +89,19 @@ def find(role, name=None, match=None, root=None):
         )
 
     return wait_for("%s %r" % (role, name or match), probe)
+
+
+def showing(role, name):
+    """Whether an object of `role` named `name` is on show now."""
+    return pyatspi.findDescendant(
+        application(),
+        lambda acc: acc.getRoleName() == role and acc.name == name and acc.getState().contains(pyatspi.STATE_SHOWING),
+    ) is not None
+
+
+def centre_of(control):
+    left, top, width, height = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return left + width // 2, top + height // 2
 
 
 def press(role, name):
@@ -187,10 +203,15 @@ def play(chains, window, focus_events, expect_announced):
     # What a window manager does with a window that it shows.
     give_focus(window)
     wait_for("the window's activation", lambda: application()[0].getState().contains(pyatspi.STATE_ACTIVE))
-    press("push button", "Oyna")
+    input_runs_on_no_further()
     press("push button", LEVEL[0])
     del focus_events[:]
-    press("push button", "Evet")
+    # "Evet" by its key, held down: the game starts, and the repeats type
+    # nothing into the entry of its first card.
+    x11_window.hold_key("e", 1.5)
+    pump(1.0)
+    expect("E held down on the lives question starts the game and types nothing",
+           find("text", "Tahmin").queryText().getText(0, -1) == "")
 
     for card in range(CARDS):
         number, chain = read_card()
@@ -220,6 +241,8 @@ def play(chains, window, focus_events, expect_announced):
         press("push button", "Tahmin Et")
         dialog = find("alert", "Tebrikler!")
         expect("a right guess is praised", find("label", "Doğru bildin! Kelime: " + answer, root=dialog) is not None)
+        if card == 0:
+            nothing_acts_behind(dialog, number)
         ok = pyatspi.findDescendant(dialog, lambda acc: acc.getRoleName() == "push button")
         ok.queryAction().doAction(0)
         next_number, next_chain = wait_for(
@@ -233,6 +256,35 @@ def play(chains, window, focus_events, expect_announced):
     press("push button", "Çıkış")
     find("push button", "Kolay")
     print("all checks passed")
+
+
+def input_runs_on_no_further():
+    """From the main screen to the level selection by a double click, and
+    again by a held key, with real X input; either stops there."""
+    x11_window.click_twice(*centre_of(find("push button", "Oyna")), 0.15)
+    pump(1.5)
+    expect("a double click on Oyna opens the levels, and its second click presses nothing there",
+           showing("push button", "Kolay") and not showing("push button", "Evet"))
+    x11_window.hold_key("Escape", 0.05)
+    find("push button", "Oyna")
+    # The server repeats a key held this long some twenty times.
+    x11_window.hold_key("o", 1.5)
+    pump(1.5)
+    expect("O held down opens the levels and presses nothing there",
+           showing("push button", "Kolay") and not showing("push button", "Evet"))
+
+
+def nothing_acts_behind(dialog, number):
+    """Presses the buttons behind `dialog` through AT-SPI, as a screen
+    reader can: while the dialog waits, none of them may act."""
+    for name in ("Tahmin Et", "Koyu Mod", "Çıkış", "Cevabı Göster"):
+        press("push button", name)
+    pump(1.0)
+    alerts = pyatspi.findAllDescendants(
+        application(), lambda acc: acc.getRoleName() == "alert" and acc.getState().contains(pyatspi.STATE_SHOWING))
+    expect("while the dialog waits, the buttons behind it do nothing",
+           len(alerts) == 1 and read_card()[0] == number and showing("push button", "Koyu Mod")
+           and dialog.getState().contains(pyatspi.STATE_SHOWING))
 
 
 main()

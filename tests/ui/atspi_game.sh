@@ -2,7 +2,8 @@
 # Plays a short game of the real program through AT-SPI, as a screen
 # reader's user would (atspi_game.py): on a virtual X server, in a private
 # D-Bus session of its own, with the accessibility bus and its registry
-# started on demand by that session, as on a desktop.
+# started on demand by that session, as on a desktop. Real X input comes
+# through the server's XTEST extension: a double click and held keys.
 #
 # usage: atspi_game.sh PROGRAM WORD_POOL_DATA OUTPUT_DIR
 # Leaves OUTPUT_DIR/program.log. Exit status 77 (skipped) when no virtual X

@@ -17,7 +17,9 @@
 
 Only the standard library and the system's libX11, through ctypes: the X
 tools at hand (xwininfo, xprop) can neither send a client message nor read
-pixels.
+pixels. The AT-SPI test also takes hold_key and click_twice from here, which
+give the X server real input through its XTEST extension (libXtst), as a
+keyboard and a mouse would.
 """
 
 import ctypes
@@ -90,6 +92,55 @@ def load_xlib():
     x.XCloseDisplay.argtypes = [ctypes.c_void_p]
     x.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
     return x
+
+
+def load_xtest():
+    xtest = ctypes.CDLL("libXtst.so.6")
+    xtest.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+    xtest.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+    xtest.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                           ctypes.c_ulong]
+    return xtest
+
+
+def hold_key(keysym_name, seconds, modifier=None):
+    """Holds the key of `keysym_name` down for `seconds`, the server's own
+    auto-repeat repeating it, with the `modifier` key held around it."""
+    x = load_xlib()
+    x.XStringToKeysym.restype = ctypes.c_ulong
+    x.XStringToKeysym.argtypes = [ctypes.c_char_p]
+    x.XKeysymToKeycode.restype = ctypes.c_ubyte
+    x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    xtest = load_xtest()
+    display = x.XOpenDisplay(None)
+    keys = [x.XKeysymToKeycode(display, x.XStringToKeysym(name.encode()))
+            for name in ([modifier] if modifier else []) + [keysym_name]]
+    for key in keys:
+        xtest.XTestFakeKeyEvent(display, key, 1, 0)
+    x.XSync(display, 0)
+    time.sleep(seconds)
+    for key in reversed(keys):
+        xtest.XTestFakeKeyEvent(display, key, 0, 0)
+    x.XSync(display, 0)
+    x.XCloseDisplay(display)
+
+
+def click_twice(left, top, gap_s):
+    """Two clicks of mouse button 1 at (`left`, `top`) of the screen,
+    `gap_s` seconds apart: a double click when the gap is short."""
+    x = load_xlib()
+    xtest = load_xtest()
+    display = x.XOpenDisplay(None)
+    xtest.XTestFakeMotionEvent(display, -1, left, top, 0)
+    for click in range(2):
+        if click:
+            time.sleep(gap_s)
+        xtest.XTestFakeButtonEvent(display, 1, 1, 0)
+        x.XSync(display, 0)
+        time.sleep(0.04)
+        xtest.XTestFakeButtonEvent(display, 1, 0, 0)
+        x.XSync(display, 0)
+    x.XCloseDisplay(display)
 
 
 def close(x, display, window):
