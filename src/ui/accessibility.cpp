@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include "color_button.h"
+#include "dilizi_app.h"
+#include "guess_entry.h"
 #include "input_guard.h"
 #include "keyboard.h"
 #include "label.h"
@@ -29,12 +31,10 @@ class AccessibleLabel final : public QAccessibleWidget {
   QString text(QAccessible::Text kind) const override {
     switch (kind) {
       case QAccessible::Name:
+        if (!label()->spoken_name().isEmpty()) return label()->spoken_name();
         return spoken_text(label()->text());
-      case QAccessible::Description: {
-        const QList<QKeySequence> keys = keys_of(label());
-        if (!keys.isEmpty()) return QStringLiteral("Kısayol: %1").arg(key_names(keys).join(QStringLiteral(" veya ")));
+      case QAccessible::Description:
         return QAccessibleWidget::text(kind);
-      }
       default:
         return QAccessibleWidget::text(kind);
     }
@@ -60,8 +60,12 @@ class AccessibleLabel final : public QAccessibleWidget {
         Qt::QueuedConnection);
   }
 
+  // In the form "mnemonic;sequence;accelerator" that the bridge joins them
+  // into: no mnemonic, no menu path, and the keys as the accelerator.
   QStringList keyBindingsForAction(const QString& action_name) const override {
-    return action_name == pressAction() ? key_names(keys_of(label())) : QStringList{};
+    const QList<QKeySequence> keys = keys_of(label());
+    if (action_name != pressAction() || keys.isEmpty()) return {};
+    return {QString(), QString(), key_names(keys).join(QStringLiteral(" veya "))};
   }
 
  private:
@@ -69,6 +73,11 @@ class AccessibleLabel final : public QAccessibleWidget {
 };
 
 QAccessibleInterface* make_interface(const QString& class_name, QObject* object) {
+  // The game's window is a frame, named by its title, so that a screen
+  // reader's title command names the game.
+  if (class_name == QLatin1String(DiliziApp::staticMetaObject.className())) {
+    if (auto* window = qobject_cast<DiliziApp*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
+  }
   // Qt asks for the most derived class first, then for each base class, so
   // a colour button is answered here under the name of its base, `Label`.
   if (class_name == QLatin1String(Label::staticMetaObject.className())) {
@@ -80,11 +89,34 @@ QAccessibleInterface* make_interface(const QString& class_name, QObject* object)
   return nullptr;
 }
 
+// A screen reader takes the first event that it hears of a new object for
+// the moment that the object comes into focus. So the name and the
+// description that a new guess entry is given before it takes the focus are
+// not announced as changes: the screen reader reads both when the focus
+// comes. Everything else is delivered as Qt would deliver it.
+QAccessible::UpdateHandler qt_delivery = nullptr;
+
+void deliver(QAccessibleEvent* event) {
+  const bool told_with_the_focus =
+      (event->type() == QAccessible::NameChanged || event->type() == QAccessible::DescriptionChanged) &&
+      qobject_cast<GuessEntry*>(event->object()) && !static_cast<QWidget*>(event->object())->hasFocus();
+  if (told_with_the_focus) return;
+  if (qt_delivery) {
+    qt_delivery(event);
+    return;
+  }
+  // Without a handler of its own, Qt hands the event to the platform.
+  QAccessible::installUpdateHandler(nullptr);
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(deliver);
+}
+
 }  // namespace
 
 void install_accessibility() {
   static const bool installed = [] {
     QAccessible::installFactory(make_interface);
+    qt_delivery = QAccessible::installUpdateHandler(deliver);
     return true;
   }();
   (void)installed;
@@ -104,12 +136,11 @@ QString spoken_text(const QString& shown) {
   return spoken;
 }
 
-QString card_description(std::size_t card_number, const QString& chain, const QString& lives, const QString& level,
-                         std::size_t remaining) {
-  return QStringLiteral("Kart %1: %2 %3. Seviye: %4, kalan kart: %5.")
-      .arg(card_number)
-      .arg(chain, lives, level)
-      .arg(remaining);
+QString card_description(const QString& chain, std::size_t card_number, const QString& level, std::size_t remaining,
+                         std::optional<int> lives) {
+  QString description = QStringLiteral("%1, Kart %2, %3, kalan %4").arg(chain).arg(card_number).arg(level).arg(remaining);
+  if (lives) description += QStringLiteral(", can %1").arg(*lives);
+  return description;
 }
 
 }  // namespace dilizi

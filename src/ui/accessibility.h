@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <optional>
 
 namespace dilizi {
 
@@ -20,10 +21,11 @@ void install_accessibility();
 // reads "sonra" (then) and a bar between facts a pause.
 QString spoken_text(const QString& shown);
 
-// What the game card tells a listener that a sighted player sees on it and
-// above it: the card number, the forms on show, the lives, the level and the
-// cards left. `chain` and `lives` are the spoken texts of their labels.
-QString card_description(std::size_t card_number, const QString& chain, const QString& lives, const QString& level,
-                         std::size_t remaining);
+// What the guess entry tells a listener of its card, in the order that a
+// sighted player takes it in: the forms on show (`chain`, as spoken), the
+// card number, the level, the cards left and, while they count, the lives.
+// "baş, sonra ?, Kart 45, KOLAY, kalan 99, can 10".
+QString card_description(const QString& chain, std::size_t card_number, const QString& level, std::size_t remaining,
+                         std::optional<int> lives);
 
 }  // namespace dilizi

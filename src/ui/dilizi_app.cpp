@@ -62,7 +62,6 @@ DiliziApp::DiliziApp(Platform& platform, QWidget* parent, std::uint64_t seed)
 DiliziApp::DiliziApp(Platform& platform, QWidget* parent, GameState game)
     : QWidget(parent), platform_(platform), game_(std::move(game)), update_hold_(new UpdateHold(*this)) {
   install_accessibility();
-  install_input_guard();
   setWindowTitle(QStringLiteral("DİLİZİ"));
   setFixedSize(850, 478);
   setAutoFillBackground(true);
@@ -127,6 +126,7 @@ void DiliziApp::add_top_bar() {
   // With a modifier, since on the game screen the letters belong to the entry.
   add_keys(theme_button, {QKeySequence(Qt::CTRL | Qt::Key_T)});
   top_bar->pack().add(theme_button, {}, PackLayout::Side::right);
+  theme_button_ = theme_button;
 }
 
 void DiliziApp::begin_screen(std::function<void()> screen) {
@@ -149,6 +149,23 @@ void DiliziApp::add_back_to_main_screen(const QString& text) {
                                    [this] { show_main_screen(); });
   add_keys(btn_back, back_keys());
   top_frame->pack().add(btn_back, {});
+}
+
+void DiliziApp::hand_focus_to(Label* point, const QString& where) {
+  // Each control with its first key, the theme's last: it belongs to every
+  // screen and to none in particular.
+  QStringList uses;
+  QString theme;
+  for (Label* control : container_->findChildren<Label*>()) {
+    const QStringList keys = key_names(keys_of(control));
+    if (keys.isEmpty()) continue;
+    const QString use = QStringLiteral("%1: %2").arg(spoken_text(control->text()), keys.constFirst());
+    (control == theme_button_ ? theme : uses.emplace_back()) = use;
+  }
+  if (!theme.isEmpty()) uses << theme;
+  point->set_spoken_name(QStringLiteral("%1. %2").arg(where, uses.join(QStringLiteral("; "))));
+  point->setFocusPolicy(Qt::TabFocus);
+  point->setFocus();
 }
 
 void DiliziApp::show_message(MessageKind kind, const QString& title, const QString& text) {

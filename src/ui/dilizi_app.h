@@ -97,6 +97,11 @@ class DiliziApp : public QWidget {
   // The strip below the top bar with the red button, reading `text`, that
   // leads back to the main screen.
   void add_back_to_main_screen(const QString& text);
+  // Gives the keyboard focus to `point`, the label that stands for the
+  // screen just built, so that a screen reader tells the player where they
+  // are (`where`) and then what each key of the screen does. A screen reader
+  // reads no description of a label, so all of it is the label's name.
+  void hand_focus_to(Label* point, const QString& where);
   // The platform's modal dialogs; while one is open, no command of the
   // window runs.
   void show_message(MessageKind kind, const QString& title, const QString& text);
@@ -120,6 +125,7 @@ class DiliziApp : public QWidget {
   std::function<void()> current_screen_func_;
   QPointer<Label> title_label_;
   QPointer<QLineEdit> guess_entry_;
+  QPointer<ColorButton> theme_button_;
   UpdateHold* update_hold_;  // a child of the window
 };
 

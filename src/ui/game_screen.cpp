@@ -96,8 +96,6 @@ void DiliziApp::render_game_screen() {
 
   auto* card = new Panel(palette_.card_bg, {2, Relief::groove}, Qt::Vertical);
   stack().add(card, {QMargins(30, 10, 30, 10), Fill::both, true});
-  card->setAccessibleDescription(
-      card_description(game_.card_number(), spoken_text(chain), spoken_text(lives), level, game_.remaining_count()));
 
   card->pack().add(label(QStringLiteral("ID: #%1").arg(game_.card_number()), helvetica(9), palette_.card_bg,
                          palette_.sub_fg),
@@ -112,7 +110,8 @@ void DiliziApp::render_game_screen() {
   auto* guess_row = new Panel(palette_.card_bg, {}, Qt::Horizontal);
   card->pack().add(guess_row, pack_margins(0, 5));
   auto* entry = new GuessEntry;
-  entry->set_chain(spoken_text(chain));
+  entry->describe_card(card_description(spoken_text(chain), game_.card_number(), level, game_.remaining_count(),
+                                        game_.lives_enabled() ? std::optional(game_.lives()) : std::nullopt));
   entry->setFont(helvetica(11));
   entry->setAlignment(Qt::AlignCenter);
   QPalette entry_palette = entry->palette();
@@ -122,11 +121,8 @@ void DiliziApp::render_game_screen() {
   entry->setFixedWidth(width_in_characters(*entry, 18));
   guess_row->pack().add(entry, pack_margins(4, 0));
   guess_entry_ = entry;
-  if (!saved_guess_.isEmpty()) {
-    entry->setText(saved_guess_);
-    saved_guess_.clear();
-  }
-  entry->setFocus();
+  entry->take_focus(saved_guess_);
+  saved_guess_.clear();
   guess_row->pack().add(button(QStringLiteral("Tahmin Et"), 10, "#2980b9", [this] { check_guess(); }),
                         pack_margins(4, 0));
   connect(entry, &QLineEdit::returnPressed, this, [this] { run_command([this] { check_guess(); }); });

@@ -13,6 +13,7 @@
 
 #include <iterator>
 #include <limits>
+#include <utility>
 #include <string_view>
 
 #include "input_guard.h"
@@ -53,9 +54,6 @@ QStyle* no_text_cursor_style() {
 GuessEntry::GuessEntry(QWidget* parent) : QLineEdit(parent) {
   setStyle(no_text_cursor_style());
   setAccessibleName(QStringLiteral("Tahmin"));
-  // Whatever is pasted is judged as it stands, however long, rather than cut
-  // at the entry's default limit of 32,767 characters.
-  setMaxLength(std::numeric_limits<int>::max());
   const auto add_letter = [this](QChar letter, int digit) {
     auto* action = new QAction(QString(letter), this);
     connect(action, &QAction::triggered, this, [this, letter] { insert(QString(letter)); });
@@ -73,7 +71,23 @@ GuessEntry::GuessEntry(QWidget* parent) : QLineEdit(parent) {
   for (const char16_t letter : std::u16string_view(OTHER_CAPITALS)) add_letter(QChar(letter), 0);
 }
 
-void GuessEntry::set_chain(const QString& spoken_chain) { setAccessibleDescription(spoken_chain); }
+void GuessEntry::describe_card(const QString& spoken_card) { setAccessibleDescription(spoken_card); }
+
+void GuessEntry::take_focus(const QString& guess) {
+  waiting_guess_ = guess;
+  setFocus();
+  // In an active window the focus has come, and been told, by now.
+  if (hasFocus()) fill();
+}
+
+void GuessEntry::fill() {
+  if (!waiting_guess_) return;
+  const QString guess = *std::exchange(waiting_guess_, std::nullopt);
+  // Whatever is pasted is judged as it stands, however long, rather than cut
+  // at the entry's default limit of 32,767 characters.
+  setMaxLength(std::numeric_limits<int>::max());
+  if (!guess.isEmpty()) setText(guess);
+}
 
 QMenu* GuessEntry::create_context_menu() {
   QMenu* menu = createStandardContextMenu();
@@ -131,6 +145,9 @@ void GuessEntry::paintEvent(QPaintEvent* event) {
 void GuessEntry::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   restart_blinking();
+  // The screen reader is told of the focus after this event: the text comes
+  // after that.
+  if (waiting_guess_) QMetaObject::invokeMethod(this, &GuessEntry::fill, Qt::QueuedConnection);
 }
 
 void GuessEntry::focusOutEvent(QFocusEvent* event) {

@@ -4,13 +4,15 @@
 #include <QLineEdit>
 #include <QList>
 
+#include <optional>
+
 class QAction;
 class QMenu;
 
 namespace dilizi {
 
 // The entry of the game screen. Screen readers know it as "Tahmin", described
-// by the chain on show. Its context menu gains "Türkçe harfler", the Turkish
+// by the card on show. Its context menu gains "Türkçe harfler", the Turkish
 // letters that a keyboard may lack, each inserted at the cursor; the first
 // seven also come with Ctrl+1 ... Ctrl+7 while the entry has the focus.
 // Only Ctrl+digit is taken, so dead keys, Compose and input methods work as
@@ -22,9 +24,16 @@ class GuessEntry : public QLineEdit {
  public:
   explicit GuessEntry(QWidget* parent = nullptr);
 
-  // Describes the entry by `spoken_chain`, the chain on show in words; a
+  // Describes the entry by `spoken_card`, the card on show in words; a
   // listener hears it whenever the entry takes the focus.
-  void set_chain(const QString& spoken_chain);
+  void describe_card(const QString& spoken_card);
+
+  // Takes the keyboard focus, and only once it has it `guess` as its text:
+  // a screen reader takes the first event of a new entry for the moment it
+  // comes into focus, and would not say it at all if that were a move of
+  // its cursor. In a window that is not active yet, as after a dialog, the
+  // focus comes when the window is activated.
+  void take_focus(const QString& guess);
 
   // The entry's standard context menu with the "Türkçe harfler" submenu; the
   // caller owns it.
@@ -47,10 +56,13 @@ class GuessEntry : public QLineEdit {
   // takes the focus and after each key, then on and off every half flash.
   void restart_blinking();
   void update_text_cursor();
+  // Puts in the text that waits for the focus, if any.
+  void fill();
   // Whether the text cursor is drawn at this moment of its blinking.
   bool text_cursor_drawn() const;
 
   QList<QAction*> letter_actions_;
+  std::optional<QString> waiting_guess_;
   QBasicTimer blink_;
   bool blink_shown_ = false;
 };

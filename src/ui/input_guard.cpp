@@ -25,13 +25,11 @@ struct HeldKey {
   bool acts = false;  // what was decided for the press seen last
 };
 
-// One application-wide filter of key and mouse events, and the count of
-// open modal dialogs and menus. A "scene" is what the user has before their
-// eyes: it changes with every new screen and every dialog opened or closed.
-class InputGuard final : public QObject {
+// What the guard knows of the input so far, and the count of open modal
+// dialogs and menus. A "scene" is what the user has before their eyes: it
+// changes with every new screen and every dialog opened or closed.
+class InputGuard final {
  public:
-  using QObject::QObject;
-
   bool commands_allowed() const {
     return open_modals_ == 0 && !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
   }
@@ -53,14 +51,13 @@ class InputGuard final : public QObject {
     mouse_quiet_since_ = last_input_time_;
   }
 
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
+  // Whether `event` is dropped before anything sees it.
+  bool drops(QEvent* event) {
     switch (event->type()) {
       case QEvent::ShortcutOverride:
       case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
         if (!judged(*key)) return false;
-        keep_first();
         note_time(*key);
         if (key_press_acts(*key)) return false;
         // An accepted override keeps a shortcut from running; the key press
@@ -71,7 +68,6 @@ class InputGuard final : public QObject {
       case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);
         if (!judged(*key)) return false;
-        keep_first();
         note_time(*key);
         key_released(*key);
         return false;
@@ -99,27 +95,11 @@ class InputGuard final : public QObject {
 
  private:
   // The key events that the window system sends, and any other that tells
-  // when it happened. Qt's bridge to screen readers holds key presses and
-  // releases back while it asks them whether they want the key, then hands
-  // on a copy without its time: the copy of a key that the guard let
-  // through passes, as do keys that a program makes up without a time.
+  // when it happened. The copies that Qt's bridge to screen readers hands on
+  // of the key events it held back come without a time, and only of those
+  // that the guard let through; they pass, as do keys that a program makes
+  // up without a time.
   static bool judged(const QKeyEvent& event) { return event.spontaneous() || event.timestamp() != 0; }
-
-  // Keeps the guard's filter first among the application's, before the
-  // bridge's: the bridge puts its own first whenever a screen reader starts
-  // listening, and would then take the key events before the guard saw
-  // them. Done after the event, since Qt is going through the filters.
-  void keep_first() {
-    if (moving_to_front_) return;
-    moving_to_front_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          moving_to_front_ = false;
-          QCoreApplication::instance()->installEventFilter(this);
-        },
-        Qt::QueuedConnection);
-  }
 
   // A key by its place on the keyboard where the system tells it, since the
   // key code of one place changes with the modifiers held.
@@ -175,22 +155,20 @@ class InputGuard final : public QObject {
   std::optional<quint64> last_input_time_;
   std::optional<quint64> mouse_quiet_since_;
   Qt::MouseButtons swallowed_buttons_;  // pressed in the quiet time, so released unseen too
-  bool moving_to_front_ = false;
 };
 
 InputGuard& guard() {
-  static InputGuard* const instance = new InputGuard(QCoreApplication::instance());
-  return *instance;
+  static InputGuard instance;
+  return instance;
 }
 
 }  // namespace
 
-void install_input_guard() {
-  static const bool installed = [] {
-    QCoreApplication::instance()->installEventFilter(&guard());
-    return true;
-  }();
-  (void)installed;
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  if (guard().drops(event)) return true;
+  return QApplication::notify(receiver, event);
 }
 
 bool commands_allowed() { return guard().commands_allowed(); }

@@ -12,13 +12,24 @@
 //   does nothing, so that the second click of a double click does not land
 //   on the next screen's button.
 
+#include <QApplication>
+
 #include <functional>
 
 namespace dilizi {
 
-// Puts the key and mouse rules in force for the whole application; the
-// first call does it, later calls do nothing.
-void install_input_guard();
+// The game's application. It puts the key and mouse rules in force: every
+// event passes the guard before any event filter sees it, since Qt's bridge
+// to screen readers filters key events itself, holds them back while it
+// asks a screen reader whether it wants them, and hands on copies later.
+class Application : public QApplication {
+  Q_OBJECT
+
+ public:
+  Application(int& argc, char** argv);
+
+  bool notify(QObject* receiver, QEvent* event) override;
+};
 
 // Whether a command of the window may run now: no modal dialog and no popup
 // menu is open.

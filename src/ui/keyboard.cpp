@@ -27,9 +27,34 @@ QList<QKeySequence> keys_of(const QWidget* widget) {
   return keys;
 }
 
+namespace {
+
+QString key_name(QKeyCombination key) {
+  QString name;
+  const Qt::KeyboardModifiers modifiers = key.keyboardModifiers();
+  if (modifiers & Qt::ControlModifier) name += QStringLiteral("Ctrl+");
+  if (modifiers & Qt::AltModifier) name += QStringLiteral("Alt+");
+  if (modifiers & Qt::ShiftModifier) name += QStringLiteral("Shift+");
+  switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return name + QStringLiteral("Enter");
+    case Qt::Key_Escape:
+      return name + QStringLiteral("Esc");
+    case Qt::Key_Left:
+      return name + QStringLiteral("Sol ok");
+    case Qt::Key_Right:
+      return name + QStringLiteral("Sağ ok");
+    default:  // letters and digits, as on the key
+      return name + QKeySequence(key.key()).toString(QKeySequence::PortableText);
+  }
+}
+
+}  // namespace
+
 QStringList key_names(const QList<QKeySequence>& keys) {
   QStringList names;
-  for (const QKeySequence& key : keys) names << key.toString(QKeySequence::NativeText);
+  for (const QKeySequence& key : keys) names << key_name(key[0]);
   return names;
 }
 

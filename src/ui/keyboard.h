@@ -32,7 +32,9 @@ inline QList<QKeySequence> leave_game_keys() { return {QKeySequence(Qt::ALT | Qt
 // The keys that `add_keys` gave `widget`; empty when it has none.
 QList<QKeySequence> keys_of(const QWidget* widget);
 
-// The keys as a player reads them, in the language of the interface.
+// The keys as the game's own texts name them: "Enter", "Esc", "Ctrl+T",
+// "Alt+Sol ok". Qt's own names would be the system's words, which in
+// Turkish call Escape "Çıkış", the word on the game's exit button.
 QStringList key_names(const QList<QKeySequence>& keys);
 
 }  // namespace dilizi

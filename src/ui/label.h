@@ -62,6 +62,12 @@ class Label : public QWidget {
 
   // Runs `action` when mouse button 1 is pressed on the label.
   void set_press_action(std::function<void()> action) { press_action_ = std::move(action); }
+
+  // What a screen reader says of the label in place of its text: for the
+  // label that takes the keyboard focus for its screen, where the player is
+  // and what they can do there.
+  void set_spoken_name(const QString& name) { spoken_name_ = name; }
+  const QString& spoken_name() const { return spoken_name_; }
   // What a click on the label runs; empty for a label that only shows text.
   virtual std::function<void()> click_action() const { return press_action_; }
 
@@ -86,6 +92,7 @@ class Label : public QWidget {
   int height_lines_;
   int wrap_length_;
   std::function<void()> press_action_;
+  QString spoken_name_;
   std::shared_ptr<const LaidOutText> laid_out_;
 };
 

@@ -1,5 +1,6 @@
 #include "color_button.h"
 #include "dilizi_app.h"
+#include "accessibility.h"
 #include "keyboard.h"
 
 namespace dilizi {
@@ -45,6 +46,7 @@ void DiliziApp::show_difficulty_selection() {
     add_keys(button, {choice.digit, choice.initial});
     stack().add(button, pack_margins(0, 6));
   }
+  hand_focus_to(lbl, lbl->text());
 }
 
 void DiliziApp::ask_lives_option(std::string level) {
@@ -80,6 +82,7 @@ void DiliziApp::ask_lives_option(std::string level) {
   };
   add_answer(QStringLiteral("Evet"), QStringLiteral("#4CAF50"), true, Qt::Key_E);
   add_answer(QStringLiteral("Hayır"), QStringLiteral("#e74c3c"), false, Qt::Key_H);
+  hand_focus_to(lbl, QStringLiteral("%1 %2").arg(lbl->text(), spoken_text(lbl_sub->text())));
 }
 
 }  // namespace dilizi

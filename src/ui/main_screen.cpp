@@ -31,9 +31,11 @@ void DiliziApp::show_main_screen() {
     add_keys(button, keys);
     stack().add(button, pack_margins(0, 10));
   };
+  // Not keypad Enter: a screen reader keeps that key for itself.
   add_button(QStringLiteral("Oyna"), QStringLiteral("#2196F3"), &DiliziApp::show_difficulty_selection,
-             {Qt::Key_Return, Qt::Key_Enter, Qt::Key_O});
+             {Qt::Key_Return, Qt::Key_O});
   add_button(QStringLiteral("Kaynakça"), QStringLiteral("#78909C"), &DiliziApp::show_references, {Qt::Key_K});
+  hand_focus_to(title, QStringLiteral("DİLİZİ ana ekranı"));
 
   animate_title();
 }

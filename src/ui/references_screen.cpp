@@ -12,11 +12,11 @@ void DiliziApp::show_references() {
 
   add_back_to_main_screen(QStringLiteral("← Geri"));
 
-  stack().add(new Label({.text = QStringLiteral("Kaynakça"),
-                         .font = helvetica(16, FontStyle::bold),
-                         .background = palette_.bg_color,
-                         .foreground = palette_.fg_color}),
-              pack_margins(0, 5));
+  auto* lbl_title = new Label({.text = QStringLiteral("Kaynakça"),
+                               .font = helvetica(16, FontStyle::bold),
+                               .background = palette_.bg_color,
+                               .foreground = palette_.fg_color});
+  stack().add(lbl_title, pack_margins(0, 5));
 
   auto* ref_frame = new Panel(palette_.card_bg, {1, Relief::solid}, Qt::Vertical, nullptr, palette_.fg_color);
   stack().add(ref_frame, {QMargins(40, 10, 40, 10), Fill::both, true});
@@ -49,6 +49,7 @@ void DiliziApp::show_references() {
                                   [this] { download_pdf(); });
   add_keys(btn_pdf, {Qt::Key_P});
   pdf_box->pack().add(btn_pdf, {QMargins(0, 2, 0, 5)});
+  hand_focus_to(lbl_title, lbl_title->text());
 }
 
 void DiliziApp::download_pdf() {

@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "dilizi_app.h"
+#include "input_guard.h"
 #include "platform.h"
 #include "window_icon.h"
 
@@ -101,7 +102,7 @@ int run_game(const std::function<void(DiliziApp&)>& on_shown) {
   static char program_name[] = "dilizi";
   static char* arguments[] = {program_name, nullptr};
   const QtMessageHandler previous_handler = qInstallMessageHandler(stop_where_qt_cannot_start);
-  QApplication application(argument_count, arguments);
+  Application application(argument_count, arguments);
   qInstallMessageHandler(previous_handler);
   for (const HeldBackMessage& message : start_up_messages) {
     qt_message_output(message.type, message.context(), message.text);

@@ -13,6 +13,7 @@
 #include "accessibility.h"
 #include "dilizi_app.h"
 #include "scripted_platform.h"
+#include "test_main.h"
 #include "window_driver.h"
 
 using namespace dilizi;
@@ -93,10 +94,11 @@ class AccessibilityTest : public QObject {
   void spokenTextLeavesOutPictographs();
   void eachScreenIsNamedWithPressActionsAndKeys_data();
   void eachScreenIsNamedWithPressActionsAndKeys();
+  void windowIsAFrameNamedByItsTitle();
   void gameScreenTellsTheCard();
   void pressRunsTheClickAfterTheCallAndOnlyOnItsOwnScreen();
   void linkIsPressedThroughItsAction();
-  void entryTakingTheFocusTellsTheChainOfEachCard();
+  void entryTakingTheFocusTellsEachCard();
 
  private:
   std::unique_ptr<ScriptedPlatform> platform_;
@@ -140,57 +142,76 @@ void AccessibilityTest::spokenTextLeavesOutPictographs() {
 void AccessibilityTest::eachScreenIsNamedWithPressActionsAndKeys_data() {
   QTest::addColumn<std::function<void(DiliziApp&)>>("show");
   QTest::addColumn<QStringList>("tree");
-  const QString theme_light = "  Button 'Koyu Mod' 'Kısayol: Ctrl+T' Press[Ctrl+T]";
+  QTest::addColumn<QString>("focus");
+  const QString theme_light = "  Button 'Koyu Mod' Press[;;Ctrl+T]";
+  const QString main_light = "DİLİZİ ana ekranı. Oyna: Enter; Kaynakça: K; Koyu Mod: Ctrl+T";
   QTest::newRow("main") << std::function<void(DiliziApp&)>([](DiliziApp&) {})
-                        << QStringList{"Grouping", theme_light, "Grouping", "  StaticText 'DİLİZİ'",
-                                       "Button 'Oyna' 'Kısayol: Return veya Enter veya O' Press[Return;Enter;O]",
-                                       "Button 'Kaynakça' 'Kısayol: K' Press[K]"};
+                        << QStringList{"Grouping", theme_light, "Grouping", "  StaticText '" + main_light + "'",
+                                       "Button 'Oyna' Press[;;Enter veya O]", "Button 'Kaynakça' Press[;;K]"}
+                        << main_light;
+  const QString main_dark = "DİLİZİ ana ekranı. Oyna: Enter; Kaynakça: K; Açık Mod: Ctrl+T";
   QTest::newRow("main, dark") << std::function<void(DiliziApp&)>([](DiliziApp& app) { app.toggle_theme(); })
-                              << QStringList{"Grouping",
-                                             "  Button 'Açık Mod' 'Kısayol: Ctrl+T' Press[Ctrl+T]",
-                                             "Grouping",
-                                             "  StaticText 'DİLİZİ'",
-                                             "Button 'Oyna' 'Kısayol: Return veya Enter veya O' "
-                                             "Press[Return;Enter;O]",
-                                             "Button 'Kaynakça' 'Kısayol: K' Press[K]"};
+                              << QStringList{"Grouping", "  Button 'Açık Mod' Press[;;Ctrl+T]", "Grouping",
+                                             "  StaticText '" + main_dark + "'", "Button 'Oyna' Press[;;Enter veya O]",
+                                             "Button 'Kaynakça' Press[;;K]"}
+                              << main_dark;
+  const QString levels = "Zorluk Seviyesi Seçin. Ana Ekran: Esc; Kolay: 1; Orta: 2; Zor: 3; Koyu Mod: Ctrl+T";
   QTest::newRow("levels") << std::function<void(DiliziApp&)>([](DiliziApp& app) { app.show_difficulty_selection(); })
                           << QStringList{"Grouping",
                                          theme_light,
                                          "Grouping",
-                                         "  Button 'Ana Ekran' 'Kısayol: Esc veya Alt+Left' Press[Esc;Alt+Left]",
-                                         "StaticText 'Zorluk Seviyesi Seçin'",
-                                         "Button 'Kolay' 'Kısayol: 1 veya K' Press[1;K]",
-                                         "Button 'Orta' 'Kısayol: 2 veya O' Press[2;O]",
-                                         "Button 'Zor' 'Kısayol: 3 veya Z' Press[3;Z]"};
+                                         "  Button 'Ana Ekran' Press[;;Esc veya Alt+Sol ok]",
+                                         "StaticText '" + levels + "'",
+                                         "Button 'Kolay' Press[;;1 veya K]",
+                                         "Button 'Orta' Press[;;2 veya O]",
+                                         "Button 'Zor' Press[;;3 veya Z]"}
+                          << levels;
+  const QString lives =
+      "Canlar aktif olsun mu? Kolay: 10 Can, Orta: 5 Can, Zor: 3 Can. Evet: E; Hayır: H; Koyu Mod: Ctrl+T";
   QTest::newRow("lives") << std::function<void(DiliziApp&)>([](DiliziApp& app) { app.ask_lives_option("orta"); })
                          << QStringList{"Grouping",
                                         theme_light,
                                         "Grouping",
-                                        "  StaticText 'Canlar aktif olsun mu?'",
+                                        "  StaticText '" + lives + "'",
                                         "  StaticText 'Kolay: 10 Can, Orta: 5 Can, Zor: 3 Can'",
                                         "  Grouping",
-                                        "    Button 'Evet' 'Kısayol: E' Press[E]",
-                                        "    Button 'Hayır' 'Kısayol: H' Press[H]"};
+                                        "    Button 'Evet' Press[;;E]",
+                                        "    Button 'Hayır' Press[;;H]"}
+                         << lives;
+  const QString references =
+      "Kaynakça. Geri: Esc; https://www.nisanyansozluk.com: 1; https://www.etimolojiturkce.com: 2; "
+      "PDF'i İndir: P; Koyu Mod: Ctrl+T";
   QTest::newRow("references") << std::function<void(DiliziApp&)>([](DiliziApp& app) { app.show_references(); })
                               << QStringList{"Grouping",
                                              theme_light,
                                              "Grouping",
-                                             "  Button 'Geri' 'Kısayol: Esc veya Alt+Left' Press[Esc;Alt+Left]",
-                                             "StaticText 'Kaynakça'",
+                                             "  Button 'Geri' Press[;;Esc veya Alt+Sol ok]",
+                                             "StaticText '" + references + "'",
                                              "Grouping",
-                                             "  Link 'https://www.nisanyansozluk.com' 'Kısayol: 1' Press[1]",
-                                             "  Link 'https://www.etimolojiturkce.com' 'Kısayol: 2' Press[2]",
+                                             "  Link 'https://www.nisanyansozluk.com' Press[;;1]",
+                                             "  Link 'https://www.etimolojiturkce.com' Press[;;2]",
                                              "  Grouping",
                                              "    StaticText 'kadimsoz_etimoloji_sozlukleri.pdf'",
-                                             "    Button 'PDF'i İndir' 'Kısayol: P' Press[P]"};
+                                             "    Button 'PDF'i İndir' Press[;;P]"}
+                              << references;
 }
 
+// Every screen hands the keyboard focus to the label that tells where the
+// player is and what each key does: what a screen reader says as it opens.
 void AccessibilityTest::eachScreenIsNamedWithPressActionsAndKeys() {
   QFETCH(std::function<void(DiliziApp&)>, show);
   QFETCH(QStringList, tree);
+  QFETCH(QString, focus);
   show(*app_);
   settle();
   QCOMPARE(tree_of(app_->container()), tree);
+  QCOMPARE(focused(), focus + ": ");
+}
+
+void AccessibilityTest::windowIsAFrameNamedByItsTitle() {
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(app_.get());
+  QCOMPARE(window->role(), QAccessible::Window);
+  QCOMPARE(window->text(QAccessible::Name), QStringLiteral("DİLİZİ"));
 }
 
 void AccessibilityTest::gameScreenTellsTheCard() {
@@ -202,26 +223,31 @@ void AccessibilityTest::gameScreenTellsTheCard() {
     const QString chain = spoken_chain(game.visible_steps());
     const QString lives = QStringLiteral("Can: %1").arg(game.lives());
     const QString remaining = QString::number(game.remaining_count());
+    // The entry says it all, since it has the focus: the forms, the card,
+    // the level, the cards left and the lives.
+    const QString card = QStringLiteral("%1, Kart %2, ZOR, kalan %3, can %4")
+                             .arg(chain)
+                             .arg(game.card_number())
+                             .arg(remaining)
+                             .arg(game.lives());
     QStringList tree{
         "Grouping",
-        "  Button 'Koyu Mod' 'Kısayol: Ctrl+T' Press[Ctrl+T]",
+        "  Button 'Koyu Mod' Press[;;Ctrl+T]",
         "Grouping",
-        "  Button 'Çıkış' 'Kısayol: Alt+Left' Press[Alt+Left]",
+        "  Button 'Çıkış' Press[;;Alt+Sol ok]",
         "  StaticText 'Seviye: ZOR, Kalan: " + remaining + "'",
         "  StaticText '" + lives + "'",
-        QStringLiteral("Grouping 'Kart %1: %2 %3. Seviye: ZOR, kalan kart: %4.'")
-            .arg(game.card_number())
-            .arg(chain, lives, remaining),
+        "Grouping",
         QStringLiteral("  StaticText 'ID: #%1'").arg(game.card_number()),
         "  StaticText 'Kelimenin evrim sürecini incele ve son halini tahmin et:'",
         "  StaticText '" + chain + "'",
         "  Grouping",
-        "    EditableText 'Tahmin' '" + chain + "' SetFocus[]",
+        "    EditableText 'Tahmin' '" + card + "' SetFocus[]",
         "    Button 'Tahmin Et' Press[]",
         "  Grouping",
     };
-    if (game.hint_offered()) tree << "    Button 'İpucu Al (Tüm Adımları Göster)' 'Kısayol: Ctrl+I' Press[Ctrl+I]";
-    tree << "    Button 'Cevabı Göster' 'Kısayol: Ctrl+G' Press[Ctrl+G]";
+    if (game.hint_offered()) tree << "    Button 'İpucu Al (Tüm Adımları Göster)' Press[;;Ctrl+I]";
+    tree << "    Button 'Cevabı Göster' Press[;;Ctrl+G]";
     return tree;
   };
   QCOMPARE(tree_of(app.container()), expected_tree());
@@ -271,11 +297,18 @@ void AccessibilityTest::linkIsPressedThroughItsAction() {
   QCOMPARE(platform_->opened_addresses(), QStringList{"https://www.etimolojiturkce.com"});
 }
 
-void AccessibilityTest::entryTakingTheFocusTellsTheChainOfEachCard() {
+void AccessibilityTest::entryTakingTheFocusTellsEachCard() {
   // The AT-SPI test hears the focus events themselves; here the focus and
   // what it carries are checked at each new card and after the hint.
   DiliziApp& app = *app_;
-  const auto chain_on_show = [&app] { return "Tahmin: " + spoken_chain(app.game().visible_steps()); };
+  // Without lives counted, the card says nothing of them.
+  const auto chain_on_show = [&app] {
+    const GameState& game = app.game();
+    return QStringLiteral("Tahmin: %1, Kart %2, ZOR, kalan %3")
+        .arg(spoken_chain(game.visible_steps()))
+        .arg(game.card_number())
+        .arg(game.remaining_count());
+  };
   QVERIFY(open_game(app, "Zor", "Hayır"));
   QCOMPARE(focused(), chain_on_show());
   const std::size_t first_card = app.game().card_number();
@@ -290,5 +323,5 @@ void AccessibilityTest::entryTakingTheFocusTellsTheChainOfEachCard() {
   QCOMPARE(focused(), chain_on_show());
 }
 
-QTEST_MAIN(AccessibilityTest)
+DILIZI_TEST_MAIN(AccessibilityTest)
 #include "accessibility_test.moc"

@@ -12,149 +12,15 @@ with its output in LOG. Prints what it did; exits with 1 at the first check
 that fails.
 """
 
-import os
-import re
-import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import x11_window  # noqa: E402
+from atspi_support import (application, centre_of, chains_of_level, expect, fail, find, forms_of, give_focus, press,
+                           pump, read_card, showing, start, wait_for, x11_window)
 
-APP_NAME = "dilizi"
-WAIT_S = 30
-TITLE = "DİLİZİ"
 LEVEL = ("Kolay", "kolay")
 CARDS = 2
-
-
-def fail(message):
-    print("FAILED: " + message)
-    sys.exit(1)
-
-
-def chains_of_level(source, level):
-    """The chains of `level` by card number, from the pool table's source."""
-    section = source.split('// Level "%s".' % level, 1)[1].split("};", 1)[0]
-    return {int(number): chain for number, chain in re.findall(r'/\*\s*(\d+) \*/ "([^"]*)"', section)}
-
-
-def pump(seconds):
-    """Lets events arrive for `seconds`."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        if not context.iteration(False):
-            time.sleep(0.02)
-
-
-def wait_for(what, probe, fatal=True):
-    deadline = time.monotonic() + WAIT_S
-    while time.monotonic() < deadline:
-        try:
-            found = probe()
-        except Exception:  # the tree changes under us while a screen is rebuilt
-            found = None
-        if found:
-            return found
-        pump(0.1)
-    if fatal:
-        fail("waited %d s for %s" % (WAIT_S, what))
-    return None
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == APP_NAME:
-            return app
-    return None
-
-
-def find(role, name=None, match=None, root=None):
-    """The showing object of `role` named `name` (or whose name `match`es)."""
-
-    def probe():
-        top = root or application()
-        if top is None:
-            return None
-        return pyatspi.findDescendant(
-            top,
-            lambda acc: acc.getRoleName() == role
-            and (name is None or acc.name == name)
-            and (match is None or re.search(match, acc.name))
-            and acc.getState().contains(pyatspi.STATE_SHOWING),
-        )
-
-    return wait_for("%s %r" % (role, name or match), probe)
-
-
-def showing(role, name):
-    """Whether an object of `role` named `name` is on show now."""
-    return pyatspi.findDescendant(
-        application(),
-        lambda acc: acc.getRoleName() == role and acc.name == name and acc.getState().contains(pyatspi.STATE_SHOWING),
-    ) is not None
-
-
-def centre_of(control):
-    left, top, width, height = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return left + width // 2, top + height // 2
-
-
-def press(role, name):
-    control = find(role, name)
-    action = control.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    if "Press" not in names:
-        fail("%s %r has no Press action (has %s)" % (role, name, names))
-    action.doAction(names.index("Press"))
-    print("pressed %s %r" % (role, name))
-
-
-def forms_of(spoken_chain):
-    """The forms that a chain label names: "alma, sonra almıla, sonra ?"."""
-    forms = spoken_chain.split(", sonra ")
-    if forms[-1] != "?":
-        fail("the chain %r does not end with the question" % spoken_chain)
-    return forms[:-1]
-
-
-def read_card():
-    """The card on show: its number and its forms, from the accessible tree."""
-    number = int(find("label", match=r"^ID: #\d+$").name.split("#")[1])
-    chain = find("label", match=r", sonra \?$").name
-    return number, chain
-
-
-def expect(description, condition):
-    if not condition:
-        fail(description)
-    print("ok: " + description)
-
-
-def give_focus(window):
-    x = x11_window.load_xlib()
-    display = x.XOpenDisplay(None)
-    x11_window.focus(x, display, window)
-    x.XCloseDisplay(display)
-
-
-def start(program, log):
-    """Starts the program with Qt's AT-SPI bridge on, as it is when a screen
-    reader runs, and returns it with the X id of its window."""
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    running = subprocess.Popen([program], stdout=log, stderr=subprocess.STDOUT, env=environment)
-
-    def window_id():
-        shown = subprocess.run(["xwininfo", "-name", TITLE], capture_output=True, text=True)
-        if shown.returncode != 0 or "IsViewable" not in shown.stdout:
-            return None
-        return int(re.search(r"Window id: (0x[0-9a-fA-F]+)", shown.stdout).group(1), 16)
-
-    return running, wait_for("a window titled " + TITLE, window_id)
 
 
 def main():
@@ -171,11 +37,13 @@ def main():
 
     def expect_announced(what, chain):
         """A focus event came, and the object that has the focus now is the
-        entry, described by `chain`: what a screen reader reads on focus."""
+        entry, described by its card, `chain` first: what a screen reader
+        reads on focus."""
 
         def announced():
             entry = find("text", "Tahmin")
-            return focus_events and entry.getState().contains(pyatspi.STATE_FOCUSED) and entry.description == chain
+            return (focus_events and entry.getState().contains(pyatspi.STATE_FOCUSED)
+                    and entry.description.startswith(chain + ", Kart "))
 
         if not wait_for(what, announced, fatal=False):
             entry = find("text", "Tahmin")
@@ -218,13 +86,11 @@ def play(chains, window, focus_events, expect_announced):
         steps = chains[number].split(" -> ")
         shown = forms_of(chain)
         expect("card %d (#%d) shows the first form %r" % (card + 1, number, steps[0]), shown == steps[:1])
-        card_panel = wait_for(
-            "the described card",
-            lambda: pyatspi.findDescendant(application(), lambda acc: acc.description.startswith("Kart %d: " % number)),
-        )
-        lives = find("label", match=r"^Can: \d+$").name
-        expect("the card tells its number, forms, lives and level: %r" % card_panel.description,
-               card_panel.description.startswith("Kart %d: %s %s. Seviye: KOLAY" % (number, chain, lives)))
+        lives = int(find("label", match=r"^Can: \d+$").name.split(": ")[1])
+        remaining = int(find("label", match=r"^Seviye: ").name.rsplit(": ", 1)[1])
+        described = find("text", "Tahmin").description
+        expect("the entry tells the card's forms, number, level, cards left and lives: %r" % described,
+               described == "%s, Kart %d, KOLAY, kalan %d, can %d" % (chain, number, remaining, lives))
         if card == 0:
             expect_announced("the first card", chain)
 

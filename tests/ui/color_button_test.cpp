@@ -9,6 +9,7 @@
 #include "color_button.h"
 #include "dilizi_app.h"
 #include "scripted_platform.h"
+#include "test_main.h"
 #include "window_driver.h"
 
 using namespace dilizi;
@@ -450,5 +451,5 @@ void ColorButtonTest::clickThatReplacesTheScreenDestroysTheButtonCleanly() {
   QCOMPARE(platform.dialogs().size(), 0);
 }
 
-QTEST_MAIN(ColorButtonTest)
+DILIZI_TEST_MAIN(ColorButtonTest)
 #include "color_button_test.moc"

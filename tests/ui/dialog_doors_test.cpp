@@ -24,6 +24,7 @@
 #include "keyboard.h"
 #include "references.h"
 #include "scripted_platform.h"
+#include "test_main.h"
 #include "window_driver.h"
 
 using namespace dilizi;
@@ -325,5 +326,5 @@ class DialogDoorsTest : public QObject {
   std::unique_ptr<DiliziApp> app_;
 };
 
-QTEST_MAIN(DialogDoorsTest)
+DILIZI_TEST_MAIN(DialogDoorsTest)
 #include "dialog_doors_test.moc"

@@ -10,6 +10,7 @@
 #include "color_button.h"
 #include "dilizi_app.h"
 #include "scripted_platform.h"
+#include "test_main.h"
 #include "window_driver.h"
 
 using namespace dilizi;
@@ -427,5 +428,5 @@ void GameFlowTest::embeddedWindowPulsesItsTitleAndJudgesGuesses() {
   QCOMPARE(platform.dialogs(), (QList<Dialog>{{Kind::error, "Yanlış", "Yanlış tahmin! Kalan can: 2"}}));
 }
 
-QTEST_MAIN(GameFlowTest)
+DILIZI_TEST_MAIN(GameFlowTest)
 #include "game_flow_test.moc"

@@ -15,6 +15,7 @@
 #include "dilizi_app.h"
 #include "guess_entry.h"
 #include "scripted_platform.h"
+#include "test_main.h"
 #include "window_driver.h"
 
 using namespace dilizi;
@@ -233,5 +234,5 @@ void GuessEntryTest::textCursorIsDrawnInTheTextColour() {
   QCOMPARE(pixels_of(image, inverted, image.rect()), 0);
 }
 
-QTEST_MAIN(GuessEntryTest)
+DILIZI_TEST_MAIN(GuessEntryTest)
 #include "guess_entry_test.moc"

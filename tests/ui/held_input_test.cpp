@@ -13,6 +13,7 @@
 
 #include "dilizi_app.h"
 #include "scripted_platform.h"
+#include "test_main.h"
 #include "window_driver.h"
 
 using namespace dilizi;
@@ -307,5 +308,5 @@ class HeldInputTest : public QObject {
   std::unique_ptr<DiliziApp> app_;
 };
 
-QTEST_MAIN(HeldInputTest)
+DILIZI_TEST_MAIN(HeldInputTest)
 #include "held_input_test.moc"

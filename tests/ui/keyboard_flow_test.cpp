@@ -8,6 +8,7 @@
 
 #include "dilizi_app.h"
 #include "scripted_platform.h"
+#include "test_main.h"
 #include "window_driver.h"
 
 using namespace dilizi;
@@ -75,7 +76,9 @@ void KeyboardFlowTest::eachScreenAnswersItsKeys_data() {
 
   const QKeySequence to_levels(Qt::Key_Return);
   QTest::newRow("main: Return plays") << QKeySequence() << QKeySequence(Qt::Key_Return) << "levels";
-  QTest::newRow("main: keypad Enter plays") << QKeySequence() << QKeySequence(Qt::Key_Enter) << "levels";
+  // Keypad Enter is a screen reader's own key ("where am I").
+  QTest::newRow("main: keypad Enter is left alone")
+      << QKeySequence() << QKeySequence(Qt::KeypadModifier | Qt::Key_Enter) << "main";
   QTest::newRow("main: O plays") << QKeySequence() << QKeySequence(Qt::Key_O) << "levels";
   QTest::newRow("main: K opens the references") << QKeySequence() << QKeySequence(Qt::Key_K) << "references";
   QTest::newRow("main: Escape does nothing") << QKeySequence() << QKeySequence(Qt::Key_Escape) << "main";
@@ -206,5 +209,5 @@ void KeyboardFlowTest::wholeGamesWithEveryOutcomeByKeyboardAlone() {
   QCOMPARE(screen_on_show(app), QStringLiteral("game: Seviye: KOLAY | Kalan: 99 | \u2764\uFE0F Can: 10"));
 }
 
-QTEST_MAIN(KeyboardFlowTest)
+DILIZI_TEST_MAIN(KeyboardFlowTest)
 #include "keyboard_flow_test.moc"

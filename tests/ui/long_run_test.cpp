@@ -8,6 +8,7 @@
 #include "color_button.h"
 #include "dilizi_app.h"
 #include "scripted_platform.h"
+#include "test_main.h"
 #include "window_driver.h"
 
 using namespace dilizi;
@@ -152,5 +153,5 @@ void LongRunTest::screensAndThemesOverAndOverLeaveNoWidgetBehindAndKeepTheGame()
   QCOMPARE(platform_->take_dialogs().size(), ROUNDS);
 }
 
-QTEST_MAIN(LongRunTest)
+DILIZI_TEST_MAIN(LongRunTest)
 #include "long_run_test.moc"

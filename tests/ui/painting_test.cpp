@@ -7,6 +7,7 @@
 #include "color_button.h"
 #include "dilizi_app.h"
 #include "scripted_platform.h"
+#include "test_main.h"
 #include "window_driver.h"
 
 using namespace dilizi;
@@ -92,5 +93,5 @@ void PaintingTest::screenByMouseIsPaintedOnceNotAgainAfterItsNewWidgetsShow() {
   QCOMPARE(paints.count(), 1);
 }
 
-QTEST_MAIN(PaintingTest)
+DILIZI_TEST_MAIN(PaintingTest)
 #include "painting_test.moc"

@@ -27,6 +27,7 @@
 
 #include "references.h"
 #include "scripted_platform.h"
+#include "test_main.h"
 #include "window_driver.h"
 
 using namespace dilizi;
@@ -741,5 +742,5 @@ class ReferencesTest : public QObject {
   }
 };
 
-QTEST_MAIN(ReferencesTest)
+DILIZI_TEST_MAIN(ReferencesTest)
 #include "references_test.moc"

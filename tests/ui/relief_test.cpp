@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "label.h"
+#include "test_main.h"
 
 using namespace dilizi;
 
@@ -80,5 +81,5 @@ class ReliefTest : public QObject {
   }
 };
 
-QTEST_MAIN(ReliefTest)
+DILIZI_TEST_MAIN(ReliefTest)
 #include "relief_test.moc"

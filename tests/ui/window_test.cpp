@@ -10,6 +10,7 @@
 #include "color_button.h"
 #include "dilizi_app.h"
 #include "scripted_platform.h"
+#include "test_main.h"
 #include "window_driver.h"
 
 using namespace dilizi;
@@ -702,5 +703,5 @@ void WindowTest::gameScreenPlacement() {
   for (const QRect& centred : {prompt, chain, row, actions}) QVERIFY(qAbs(centre_x(centred) - 425) <= 1);
 }
 
-QTEST_MAIN(WindowTest)
+DILIZI_TEST_MAIN(WindowTest)
 #include "window_test.moc"

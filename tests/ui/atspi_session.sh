@@ -1,11 +1,11 @@
 #!/bin/sh
-# Plays a short game of the real program through AT-SPI, as a screen
-# reader's user would (atspi_game.py): on a virtual X server, in a private
-# D-Bus session of its own, with the accessibility bus and its registry
-# started on demand by that session, as on a desktop. Real X input comes
-# through the server's XTEST extension: a double click and held keys.
+# Runs a script that plays the real program through AT-SPI, as a screen
+# reader's user would (atspi_game.py, atspi_heard.py): on a virtual X
+# server, in a private D-Bus session of its own, with the accessibility bus
+# and its registry started on demand by that session, as on a desktop. Real
+# X input comes through the server's XTEST extension.
 #
-# usage: atspi_game.sh PROGRAM WORD_POOL_DATA OUTPUT_DIR
+# usage: atspi_session.sh SCRIPT PROGRAM WORD_POOL_DATA OUTPUT_DIR
 # Leaves OUTPUT_DIR/program.log. Exit status 77 (skipped) when no virtual X
 # server can be started here; missing AT-SPI parts are a failure, since
 # `make test` installs them.
@@ -23,9 +23,10 @@ if [ "${1:-}" != "--in-session" ]; then
 fi
 shift
 
-program=$1
-pool_data=$2
-output=$3
+script=$1
+program=$2
+pool_data=$3
+output=$4
 here=$(cd "$(dirname "$0")" && pwd)
 
 SERVER_LIMIT_S=90
@@ -79,7 +80,7 @@ fi
 # The sanitizers' leak report is left out as in window_under_x11.sh: the
 # system's D-Bus library keeps memory at exit.
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-  timeout "$PLAY_LIMIT_S" "$python" "$here/atspi_game.py" "$program" "$pool_data" "$output/program.log"
+  timeout "$PLAY_LIMIT_S" "$python" "$here/$script" "$program" "$pool_data" "$output/program.log"
 status=$?
 if [ -s "$output/program.log" ]; then
   echo "--- program output"

@@ -1,0 +1,62 @@
+#!/bin/sh
+# Plays a whole game of the real program with the keyboard alone while Orca
+# listens, and prints what Orca says: the way to hear the game as a blind
+# player hears it. Not part of `make test`: it needs Orca and speech
+# packages that the tests do not install:
+#
+#   apt-get install --no-install-recommends orca speech-dispatcher \
+#     speech-dispatcher-espeak-ng espeak-ng gsettings-desktop-schemas dconf-cli \
+#     at-spi2-core libatk-adaptor openbox xvfb python3-pyatspi
+#
+# usage: hear_a_game.sh PROGRAM [WORD_POOL_DATA]
+# Everything runs in a scratch folder of its own: HOME and the XDG folders,
+# a Turkish locale made there with localedef, speech sent to a silent ALSA
+# device, one private D-Bus session with Xvfb, a window manager and the
+# accessibility bus. Orca's own log of what it speaks is kept as
+# orca-speech.log in the current folder.
+
+set -u
+program=$(readlink -f "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+pool_data=${2:-$here/../../src/core/word_pool_data.cpp}
+pool_data=$(readlink -f "$pool_data")
+log=$(pwd)/orca-speech.log
+
+if [ "${IN_SESSION:-}" != 1 ]; then
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  mkdir -p "$work/home" "$work/locale" "$work/config/speech-dispatcher"
+  mkdir -m 700 "$work/runtime"
+  localedef -i tr_TR -f UTF-8 "$work/locale/tr_TR.UTF-8" 2>/dev/null
+  printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$work/home/.asoundrc"
+  cat >"$work/config/speech-dispatcher/speechd.conf" <<CONF
+AudioOutputMethod "alsa"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+DefaultLanguage "tr"
+CONF
+  HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data \
+    XDG_STATE_HOME=$work/state XDG_RUNTIME_DIR=$work/runtime LOCPATH=$work/locale \
+    LANG=tr_TR.UTF-8 LC_ALL=tr_TR.UTF-8 IN_SESSION=1 WORK=$work \
+    dbus-run-session -- sh "$0" "$program" "$pool_data"
+  exit $?
+fi
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/x.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$WORK/display")"
+openbox >"$WORK/wm.log" 2>&1 &
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/bus.log" 2>&1 &
+sleep 1
+gsettings set org.gnome.desktop.interface toolkit-accessibility true
+gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true
+orca --replace --debug-file="$WORK/orca-debug.log" >"$WORK/orca.log" 2>&1 &
+orca=$!
+sleep 5
+/usr/bin/python3 "$here/play_by_keyboard.py" "$program" "$pool_data" "$WORK/orca-debug.log"
+status=$?
+grep -a "SPEECH OUTPUT" "$WORK/orca-debug.log" >"$log"; cp "$WORK/orca-debug.log" /tmp/orca-debug-last.log
+kill "$orca" "$xvfb" 2>/dev/null
+wait 2>/dev/null
+exit $status

@@ -1,0 +1,117 @@
+"""Plays one game of the program with the keyboard alone, as a blind player
+would, and prints after each step what Orca said about it (hear_a_game.sh
+starts everything it needs). Keys go through the X server's XTEST
+extension; only the right answer is typed through AT-SPI, since the
+virtual X server has no Turkish keyboard layout.
+
+usage: play_by_keyboard.py PROGRAM WORD_POOL_DATA_CPP ORCA_DEBUG_LOG
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "ui"))
+import x11_window  # noqa: E402
+
+SETTLE_S = 2.5
+
+
+class OrcaLog:
+    """What Orca has said since the last look, from its debug log."""
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+
+    def said(self):
+        try:
+            with open(self.path, "rb") as log:
+                log.seek(self.offset)
+                text = log.read()
+                self.offset += len(text)
+        except FileNotFoundError:
+            return []
+        lines = text.decode("utf-8", "replace").splitlines()
+        return [m.group(1) for m in (re.search(r"SPEECH OUTPUT: '(.*?)' ?\{'", line) for line in lines) if m]
+
+
+def chains_of_level(source, level):
+    section = source.split('// Level "%s".' % level, 1)[1].split("};", 1)[0]
+    return {int(number): chain for number, chain in re.findall(r'/\*\s*(\d+) \*/ "([^"]*)"', section)}
+
+
+def tap(key, modifier=None):
+    x11_window.hold_key(key, 0.05, modifier)
+
+
+def type_keys(text):
+    for letter in text:
+        tap(letter)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "dilizi":
+            return app
+    return None
+
+
+def find(role, match):
+    app = application()
+    if app is None:
+        return None
+    return pyatspi.findDescendant(app, lambda acc: acc.getRoleName() == role and re.search(match, acc.name or "")
+                                  and acc.getState().contains(pyatspi.STATE_SHOWING))
+
+
+def main():
+    program, pool_data, orca_log = sys.argv[1:4]
+    chains = chains_of_level(open(pool_data, encoding="utf-8").read(), "kolay")
+    log = OrcaLog(orca_log)
+    log.said()
+    game = subprocess.Popen([program])
+
+    def step(name, action=None):
+        if action:
+            action()
+        time.sleep(SETTLE_S)
+        print("== %s" % name)
+        for line in log.said():
+            print("   " + line)
+        sys.stdout.flush()
+
+    def answer_right():
+        number = int(find("label", r"^ID: #\d+$").name.split("#")[1])
+        answer = chains[number].split(" -> ")[-1]
+        entry = find("text", r".")
+        entry.queryEditableText().setTextContents(answer)
+        tap("Return")
+
+    try:
+        step("start")
+        step("Enter on the main screen", lambda: tap("Return"))
+        step("1: Kolay", lambda: tap("1"))
+        step("E: lives count, the first card", lambda: tap("e"))
+        step("a wrong guess", lambda: (type_keys("xyz"), tap("Return")))
+        step("the dialog closed", lambda: tap("Return"))
+        step("Ctrl+I: the hint", lambda: tap("i", "Control_L"))
+        step("Ctrl+G: give up?", lambda: tap("g", "Control_L"))
+        step("yes", lambda: tap("Return"))
+        step("the answer dialog closed", lambda: tap("Return"))
+        step("a right guess", answer_right)
+        step("the dialog closed", lambda: tap("Return"))
+        step("Ctrl+T: the dark theme", lambda: tap("t", "Control_L"))
+        step("Alt+Left: leaving the game", lambda: tap("Left", "Alt_L"))
+        step("Esc: back to the main screen", lambda: tap("Escape"))
+        step("keypad Enter on the main screen", lambda: tap("KP_Enter"))
+    finally:
+        game.terminate()
+        game.wait()
+
+
+main()
