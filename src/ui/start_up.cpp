@@ -101,6 +101,14 @@ int run_game(const std::function<void(DiliziApp&)>& on_shown) {
   static int argument_count = 1;
   static char program_name[] = "dilizi";
   static char* arguments[] = {program_name, nullptr};
+  // Qt connects to the accessibility bus only if a screen reader runs when
+  // the program starts, and never looks again: a player who starts one
+  // later would hear nothing. Told to connect whenever the bus is there, as
+  // other desktop programs do, Qt takes about a millisecond more before the
+  // first paint, and screen readers may come and go.
+  if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) {
+    qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+  }
   const QtMessageHandler previous_handler = qInstallMessageHandler(stop_where_qt_cannot_start);
   Application application(argument_count, arguments);
   qInstallMessageHandler(previous_handler);

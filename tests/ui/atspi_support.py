@@ -132,9 +132,12 @@ def give_focus(window):
 
 
 def start(program, log):
-    """Starts the program with Qt's AT-SPI bridge on, as it is when a screen
-    reader runs, and returns it with the X id of its window."""
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    """Starts the program and returns it with the X id of its window. No
+    screen reader is said to run, and no X property leads Qt to the
+    accessibility bus: the program must join the bus of its own accord, so
+    that a screen reader started after it hears it."""
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
+    environment.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
     running = subprocess.Popen([program], stdout=log, stderr=subprocess.STDOUT, env=environment)
 
     def window_id():

@@ -8,19 +8,25 @@
 #     speech-dispatcher-espeak-ng espeak-ng gsettings-desktop-schemas dconf-cli \
 #     at-spi2-core libatk-adaptor openbox xvfb python3-pyatspi
 #
-# usage: hear_a_game.sh PROGRAM [WORD_POOL_DATA]
+# usage: hear_a_game.sh [--orca-late] PROGRAM [WORD_POOL_DATA]
+# With --orca-late, Orca starts only once the game is on show.
 # Everything runs in a scratch folder of its own: HOME and the XDG folders,
 # a Turkish locale made there with localedef, speech sent to a silent ALSA
 # device, one private D-Bus session with Xvfb, a window manager and the
-# accessibility bus. Orca's own log of what it speaks is kept as
-# orca-speech.log in the current folder.
+
+
 
 set -u
+orca_late=""
+if [ "${1:-}" = "--orca-late" ]; then
+  orca_late=--orca-late
+  shift
+fi
 program=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 pool_data=${2:-$here/../../src/core/word_pool_data.cpp}
 pool_data=$(readlink -f "$pool_data")
-log=$(pwd)/orca-speech.log
+log=${TMPDIR:-/tmp}/orca-speech.log
 
 if [ "${IN_SESSION:-}" != 1 ]; then
   work=$(mktemp -d)
@@ -38,7 +44,7 @@ CONF
   HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data \
     XDG_STATE_HOME=$work/state XDG_RUNTIME_DIR=$work/runtime LOCPATH=$work/locale \
     LANG=tr_TR.UTF-8 LC_ALL=tr_TR.UTF-8 IN_SESSION=1 WORK=$work \
-    dbus-run-session -- sh "$0" "$program" "$pool_data"
+    dbus-run-session -- sh "$0" $orca_late "$program" "$pool_data"
   exit $?
 fi
 
@@ -47,16 +53,14 @@ xvfb=$!
 for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$WORK/display")"
 openbox >"$WORK/wm.log" 2>&1 &
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/bus.log" 2>&1 &
+# Without the display, the bus launcher leaves no property on the X root
+# window, through which Qt would find the bus on its own: the program
+# learns of it as on Wayland, from the session bus alone.
+env -u DISPLAY /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/bus.log" 2>&1 &
 sleep 1
-gsettings set org.gnome.desktop.interface toolkit-accessibility true
-gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true
-orca --replace --debug-file="$WORK/orca-debug.log" >"$WORK/orca.log" 2>&1 &
-orca=$!
-sleep 5
-/usr/bin/python3 "$here/play_by_keyboard.py" "$program" "$pool_data" "$WORK/orca-debug.log"
+/usr/bin/python3 "$here/play_by_keyboard.py" $orca_late "$program" "$pool_data" "$WORK/orca-debug.log"
 status=$?
-grep -a "SPEECH OUTPUT" "$WORK/orca-debug.log" >"$log"; cp "$WORK/orca-debug.log" /tmp/orca-debug-last.log
-kill "$orca" "$xvfb" 2>/dev/null
+grep -a "SPEECH OUTPUT" "$WORK/orca-debug.log" >"$log"
+kill "$xvfb" 2>/dev/null
 wait 2>/dev/null
 exit $status

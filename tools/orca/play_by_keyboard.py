@@ -4,7 +4,9 @@ starts everything it needs). Keys go through the X server's XTEST
 extension; only the right answer is typed through AT-SPI, since the
 virtual X server has no Turkish keyboard layout.
 
-usage: play_by_keyboard.py PROGRAM WORD_POOL_DATA_CPP ORCA_DEBUG_LOG
+usage: play_by_keyboard.py [--orca-late] PROGRAM WORD_POOL_DATA_CPP ORCA_DEBUG_LOG
+Starts Orca, with its debug log in ORCA_DEBUG_LOG, before the game, or with
+--orca-late once the game is on show.
 """
 
 import os
@@ -70,11 +72,26 @@ def find(role, match):
 
 
 def main():
-    program, pool_data, orca_log = sys.argv[1:4]
+    orca_late = sys.argv[1] == "--orca-late"
+    program, pool_data, orca_log = sys.argv[2:5] if orca_late else sys.argv[1:4]
     chains = chains_of_level(open(pool_data, encoding="utf-8").read(), "kolay")
     log = OrcaLog(orca_log)
-    log.said()
+
+    def start_orca():
+        # As a desktop does when the player turns the screen reader on.
+        for key in (["org.gnome.desktop.interface", "toolkit-accessibility"],
+                    ["org.gnome.desktop.a11y.applications", "screen-reader-enabled"]):
+            subprocess.run(["gsettings", "set"] + key + ["true"], check=True)
+        started = subprocess.Popen(["orca", "--replace", "--debug-file=" + orca_log], stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        time.sleep(5)
+        return started
+
+    orca = None if orca_late else start_orca()
     game = subprocess.Popen([program])
+    if orca_late:
+        time.sleep(3)
+        orca = start_orca()
 
     def step(name, action=None):
         if action:
@@ -112,6 +129,7 @@ def main():
     finally:
         game.terminate()
         game.wait()
+        orca.terminate()
 
 
 main()
