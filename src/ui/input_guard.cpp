@@ -13,9 +13,16 @@ namespace dilizi {
 
 namespace {
 
+// How long after its last press a key that is down may still repeat: longer
+// than the delay before a held key's first repeat, as desktops set it.
+constexpr quint64 REPEAT_WITHIN_MS = 1000;
+
 // A key as the guard follows it from its press to its release.
 struct HeldKey {
   bool down = false;
+  // Qt drops the events of a window that a modal dialog blocks, releases
+  // too: a key that was down when a dialog opened may be let go unseen.
+  bool release_may_be_lost = false;
   quint64 latest = 0;  // the time of the newest event of the key
   quint64 pressed_at = 0;
   std::optional<quint64> released_at;
@@ -37,6 +44,7 @@ class InputGuard final {
   void modal_opened() {
     ++open_modals_;
     ++scene_;
+    for (HeldKey& key : keys_) key.release_may_be_lost = key.down;
   }
 
   void modal_closed() {
@@ -120,8 +128,14 @@ class InputGuard final {
     if (key.down && time == key.pressed_at) return key.acts;
     if (time != 0 && time < key.latest) return true;
     key.latest = std::max(key.latest, time);
-    const bool repeat = event.isAutoRepeat() || key.down || (time != 0 && key.released_at == time);
-    if (!repeat) key.pressed_in = scene_;
+    // A key whose release may have been lost is still held only while it
+    // goes on repeating.
+    const bool held = key.down && !(key.release_may_be_lost && time >= key.pressed_at + REPEAT_WITHIN_MS);
+    const bool repeat = event.isAutoRepeat() || held || (time != 0 && key.released_at == time);
+    if (!repeat) {
+      key.pressed_in = scene_;
+      key.release_may_be_lost = false;
+    }
     key.down = true;
     key.pressed_at = time;
     key.acts = key.pressed_in == scene_;
@@ -134,6 +148,7 @@ class InputGuard final {
     if (time != 0 && time < key.latest) return;
     key.latest = std::max(key.latest, time);
     key.down = false;
+    key.release_may_be_lost = false;
     key.released_at = time;
   }
 

@@ -243,6 +243,43 @@ class HeldInputTest : public QObject {
     QCOMPARE(screen_on_show(*app), screen_after);
   }
 
+  // A real keyboard's release goes to the window that has the focus, and Qt
+  // drops it while a modal dialog blocks that window: so the release of the
+  // Return that opened a dialog is often never seen. Pressed again a while
+  // later, Return is a new press and closes the dialog; at once, it could
+  // still be the key held down, and does not.
+  void a_key_let_go_unseen_behind_a_dialog_acts_when_pressed_again() {
+    QtPlatform real_dialogs;
+    auto app = std::make_unique<DiliziApp>(real_dialogs, nullptr, 5077);
+    QVERIFY(show_and_expose(*app));
+    app->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(app.get()));
+    QVERIFY(open_game(*app, "Zor", "Hayır"));
+    QWidget* const window = app.get();
+
+    bool open_after_quick_press = false;
+    bool closed_by_later_press = false;
+    const ulong pressed_at = next_time(1000);
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      QVERIFY(dialog);
+      send_key(window, QEvent::KeyPress, Qt::Key_Return, pressed_at + 300, false);
+      QCoreApplication::processEvents();
+      open_after_quick_press = QApplication::activeModalWidget() == dialog;
+      send_key(window, QEvent::KeyPress, Qt::Key_Return, pressed_at + 1500, false);
+      QCoreApplication::processEvents();
+      closed_by_later_press = QApplication::activeModalWidget() != dialog;
+      if (!closed_by_later_press) QTimer::singleShot(0, dialog, &QWidget::close);
+    });
+    type_text(app->guess_entry(), "yanlış");
+    send_key(window, QEvent::KeyPress, Qt::Key_Return, pressed_at, false);  // its release is lost
+    settle();
+    next_time(2000);
+
+    QVERIFY(open_after_quick_press);
+    QVERIFY(closed_by_later_press);
+  }
+
   // The second click lands where the first button and a button of the next
   // screen overlap, as it does for a user who clicks twice in one place.
   void a_click_right_after_a_change_of_screen_does_nothing_data() {
