@@ -26,6 +26,7 @@ struct HeldKey {
   quint64 latest = 0;  // the time of the newest event of the key
   quint64 pressed_at = 0;
   std::optional<quint64> released_at;
+  bool screen_reader_modifier = false;
   // The scene in which the key was last pressed afresh; none while it has
   // only been seen repeating.
   std::optional<unsigned> pressed_in;
@@ -67,11 +68,18 @@ class InputGuard final {
         auto* key = static_cast<QKeyEvent*>(event);
         if (!judged(*key)) return false;
         note_time(*key);
-        if (key_press_acts(*key)) return false;
         // An accepted override keeps a shortcut from running; the key press
-        // that follows it is dropped here as well.
-        key->accept();
-        return true;
+        // that follows it is dropped here as well, or, under a screen
+        // reader's modifier, goes on to the screen reader.
+        if (!key_press_acts(*key)) {
+          key->accept();
+          return true;
+        }
+        if (event->type() == QEvent::ShortcutOverride && screen_reader_modifier_held(*key)) {
+          key->accept();
+          return true;
+        }
+        return false;
       }
       case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -80,6 +88,12 @@ class InputGuard final {
         key_released(*key);
         return false;
       }
+      case QEvent::ApplicationStateChange:
+        // Keys let go in another program's window are never reported here.
+        if (QGuiApplication::applicationState() != Qt::ApplicationActive) {
+          for (HeldKey& key : keys_) key.down = false;
+        }
+        return false;
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick: {
         auto* mouse = static_cast<QMouseEvent*>(event);
@@ -109,6 +123,14 @@ class InputGuard final {
   // up without a time.
   static bool judged(const QKeyEvent& event) { return event.spontaneous() || event.timestamp() != 0; }
 
+  static bool is_screen_reader_modifier(int key) { return key == Qt::Key_Insert || key == Qt::Key_CapsLock; }
+
+  bool screen_reader_modifier_held(const QKeyEvent& event) const {
+    if (is_screen_reader_modifier(event.key())) return false;
+    return std::any_of(keys_.cbegin(), keys_.cend(),
+                       [](const HeldKey& key) { return key.screen_reader_modifier && key.down; });
+  }
+
   // A key by its place on the keyboard where the system tells it, since the
   // key code of one place changes with the modifiers held.
   static quint64 key_id(const QKeyEvent& event) {
@@ -137,6 +159,7 @@ class InputGuard final {
       key.release_may_be_lost = false;
     }
     key.down = true;
+    key.screen_reader_modifier = is_screen_reader_modifier(event.key());
     key.pressed_at = time;
     key.acts = key.pressed_in == scene_;
     return key.acts;

@@ -11,6 +11,9 @@
 // - A mouse press within the double-click interval after a change of screen
 //   does nothing, so that the second click of a double click does not land
 //   on the next screen's button.
+// - While a screen reader's own modifier key is held (Insert, or Caps Lock
+//   in a laptop layout), no key of the window runs its command: the keys go
+//   on to the screen reader, whose commands they are.
 
 #include <QApplication>
 

@@ -34,44 +34,22 @@ constexpr int REPEAT_DELAY_MS = 500;
 constexpr int REPEAT_INTERVAL_MS = 33;
 constexpr int REPEAT_COUNT = 20;
 
-// The clock of the events sent here, which is also Qt Test's clock for the
-// mouse, so that the two never run backwards against each other.
-ulong next_time(int step) {
-  QTest::lastMouseTimestamp += step;
-  return static_cast<ulong>(QTest::lastMouseTimestamp);
-}
-
-// One key event at `time` to where the keyboard's input goes: a modal
-// dialog if one is open, else `window`. Like a real key, it is offered to
-// the shortcuts first.
-void send_key(QWidget* window, QEvent::Type type, QKeyCombination key, ulong time, bool auto_repeat) {
-  QWidget* target = QApplication::activeModalWidget();
-  if (!target) target = window;
-  if (QWidget* focused = target->focusWidget()) target = focused;
-  const QString text = key.keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier) || key.key() > 0xff
-                           ? QString()
-                           : QString(QChar(key.key())).toLower();
-  QKeyEvent event(type, key.key(), key.keyboardModifiers(), text, auto_repeat);
-  event.setTimestamp(time);
-  QApplication::sendEvent(target, &event);
-}
-
 // Holds `key` down through its repeats, then lets it go, calling `after`
 // after every event.
 void hold_key(QWidget* window, QKeyCombination key, Repeats repeats, const std::function<void()>& after) {
-  send_key(window, QEvent::KeyPress, key, next_time(1000), false);
+  send_timed_key(window, QEvent::KeyPress, key, next_input_time(1000), false);
   after();
   for (int i = 0; i < REPEAT_COUNT; ++i) {
-    const ulong time = next_time(i == 0 ? REPEAT_DELAY_MS : REPEAT_INTERVAL_MS);
+    const ulong time = next_input_time(i == 0 ? REPEAT_DELAY_MS : REPEAT_INTERVAL_MS);
     const bool flagged = repeats != Repeats::x11_pairs;
     if (repeats != Repeats::flagged_presses) {
-      send_key(window, QEvent::KeyRelease, key, time, flagged);
+      send_timed_key(window, QEvent::KeyRelease, key, time, flagged);
       after();
     }
-    send_key(window, QEvent::KeyPress, key, time, flagged);
+    send_timed_key(window, QEvent::KeyPress, key, time, flagged);
     after();
   }
-  send_key(window, QEvent::KeyRelease, key, next_time(REPEAT_INTERVAL_MS), false);
+  send_timed_key(window, QEvent::KeyRelease, key, next_input_time(REPEAT_INTERVAL_MS), false);
   after();
 }
 
@@ -113,7 +91,7 @@ class HeldInputTest : public QObject {
  private slots:
   void init() {
     fail_on_qt_warnings();
-    next_time(1000);  // well apart from what the test before sent
+    next_input_time(1000);  // well apart from what the test before sent
     QVERIFY(open_window(platform_, app_, 5077));
     app_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(app_.get()));
@@ -172,8 +150,8 @@ class HeldInputTest : public QObject {
     QVERIFY(platform_->dialogs().isEmpty());
 
     // Pressed again, the key acts again.
-    send_key(app_.get(), QEvent::KeyPress, key, next_time(1000), false);
-    send_key(app_.get(), QEvent::KeyRelease, key, next_time(80), false);
+    send_timed_key(app_.get(), QEvent::KeyPress, key, next_input_time(1000), false);
+    send_timed_key(app_.get(), QEvent::KeyRelease, key, next_input_time(80), false);
     settle();
     QLineEdit* entry = app_->guess_entry();
     QCOMPARE(entry ? entry->text() : screen_on_show(*app_), pressed_again);
@@ -214,27 +192,27 @@ class HeldInputTest : public QObject {
       QVERIFY(dialog);
       titles_seen << dialog->windowTitle();
       for (int i = 0; i < REPEAT_COUNT; ++i) {
-        const ulong time = next_time(i == 0 ? REPEAT_DELAY_MS : REPEAT_INTERVAL_MS);
-        send_key(window, QEvent::KeyRelease, Qt::Key_Return, time, false);
-        send_key(window, QEvent::KeyPress, Qt::Key_Return, time, false);
+        const ulong time = next_input_time(i == 0 ? REPEAT_DELAY_MS : REPEAT_INTERVAL_MS);
+        send_timed_key(window, QEvent::KeyRelease, Qt::Key_Return, time, false);
+        send_timed_key(window, QEvent::KeyPress, Qt::Key_Return, time, false);
         QCoreApplication::processEvents();
       }
       open_after_repeats = QApplication::activeModalWidget() == dialog;
-      send_key(window, QEvent::KeyRelease, Qt::Key_Return, next_time(REPEAT_INTERVAL_MS), false);
+      send_timed_key(window, QEvent::KeyRelease, Qt::Key_Return, next_input_time(REPEAT_INTERVAL_MS), false);
       // Pressed afresh, Return closes it, and is held again for a while.
       QTimer::singleShot(0, [window] {
-        send_key(window, QEvent::KeyPress, Qt::Key_Return, next_time(700), false);
+        send_timed_key(window, QEvent::KeyPress, Qt::Key_Return, next_input_time(700), false);
         for (int i = 0; i < REPEAT_COUNT; ++i) {
-          const ulong time = next_time(i == 0 ? REPEAT_DELAY_MS : REPEAT_INTERVAL_MS);
-          send_key(window, QEvent::KeyRelease, Qt::Key_Return, time, false);
-          send_key(window, QEvent::KeyPress, Qt::Key_Return, time, false);
+          const ulong time = next_input_time(i == 0 ? REPEAT_DELAY_MS : REPEAT_INTERVAL_MS);
+          send_timed_key(window, QEvent::KeyRelease, Qt::Key_Return, time, false);
+          send_timed_key(window, QEvent::KeyPress, Qt::Key_Return, time, false);
         }
-        send_key(window, QEvent::KeyRelease, Qt::Key_Return, next_time(REPEAT_INTERVAL_MS), false);
+        send_timed_key(window, QEvent::KeyRelease, Qt::Key_Return, next_input_time(REPEAT_INTERVAL_MS), false);
       });
     });
     QLineEdit* entry = app->guess_entry();
     type_text(entry, "yanlış");
-    send_key(window, QEvent::KeyPress, Qt::Key_Return, next_time(1000), false);
+    send_timed_key(window, QEvent::KeyPress, Qt::Key_Return, next_input_time(1000), false);
     settle();
 
     QCOMPARE(titles_seen, QStringList{title});
@@ -259,22 +237,22 @@ class HeldInputTest : public QObject {
 
     bool open_after_quick_press = false;
     bool closed_by_later_press = false;
-    const ulong pressed_at = next_time(1000);
+    const ulong pressed_at = next_input_time(1000);
     QTimer::singleShot(0, [&] {
       QWidget* dialog = QApplication::activeModalWidget();
       QVERIFY(dialog);
-      send_key(window, QEvent::KeyPress, Qt::Key_Return, pressed_at + 300, false);
+      send_timed_key(window, QEvent::KeyPress, Qt::Key_Return, pressed_at + 300, false);
       QCoreApplication::processEvents();
       open_after_quick_press = QApplication::activeModalWidget() == dialog;
-      send_key(window, QEvent::KeyPress, Qt::Key_Return, pressed_at + 1500, false);
+      send_timed_key(window, QEvent::KeyPress, Qt::Key_Return, pressed_at + 1500, false);
       QCoreApplication::processEvents();
       closed_by_later_press = QApplication::activeModalWidget() != dialog;
       if (!closed_by_later_press) QTimer::singleShot(0, dialog, &QWidget::close);
     });
     type_text(app->guess_entry(), "yanlış");
-    send_key(window, QEvent::KeyPress, Qt::Key_Return, pressed_at, false);  // its release is lost
+    send_timed_key(window, QEvent::KeyPress, Qt::Key_Return, pressed_at, false);  // its release is lost
     settle();
-    next_time(2000);
+    next_input_time(2000);
 
     QVERIFY(open_after_quick_press);
     QVERIFY(closed_by_later_press);
@@ -322,15 +300,15 @@ class HeldInputTest : public QObject {
     move_pointer(first_button, first_button->rect().center());
 
     ScreenLog log(*app_);
-    send_mouse(app_.get(), first_place.center(), QEvent::MouseButtonPress, next_time(1000));
-    send_mouse(app_.get(), first_place.center(), QEvent::MouseButtonRelease, next_time(70));
+    send_mouse(app_.get(), first_place.center(), QEvent::MouseButtonPress, next_input_time(1000));
+    send_mouse(app_.get(), first_place.center(), QEvent::MouseButtonRelease, next_input_time(70));
     log.note();
     ColorButton* second_button = button(app_->container(), second);
     QVERIFY(second_button);
     const QRect overlap = first_place & geometry_in_window(second_button);
     QVERIFY2(!overlap.isEmpty(), "the two buttons do not overlap");
-    send_mouse(app_.get(), overlap.center(), QEvent::MouseButtonPress, next_time(gap));
-    send_mouse(app_.get(), overlap.center(), QEvent::MouseButtonRelease, next_time(70));
+    send_mouse(app_.get(), overlap.center(), QEvent::MouseButtonPress, next_input_time(gap));
+    send_mouse(app_.get(), overlap.center(), QEvent::MouseButtonRelease, next_input_time(70));
     log.note();
 
     QCOMPARE(log.screens().constLast(), screen);

@@ -53,6 +53,8 @@ class KeyboardFlowTest : public QObject {
   void themeKeyWorksOnEveryScreenAndKeepsIt_data();
   void themeKeyWorksOnEveryScreenAndKeepsIt();
   void wholeGamesWithEveryOutcomeByKeyboardAlone();
+  void keysUnderAScreenReadersModifierAreItsOwn_data();
+  void keysUnderAScreenReadersModifierAreItsOwn();
 
  private:
   std::unique_ptr<ScriptedPlatform> platform_;
@@ -207,6 +209,44 @@ void KeyboardFlowTest::wholeGamesWithEveryOutcomeByKeyboardAlone() {
   QCOMPARE(screen_on_show(app), QStringLiteral("main"));
   press_keys(app, QKeySequence(Qt::Key_Return, Qt::Key_1, Qt::Key_E));
   QCOMPARE(screen_on_show(app), QStringLiteral("game: Seviye: KOLAY | Kalan: 99 | \u2764\uFE0F Can: 10"));
+}
+
+void KeyboardFlowTest::keysUnderAScreenReadersModifierAreItsOwn_data() {
+  QTest::addColumn<QKeySequence>("way_there");
+  QTest::addColumn<Qt::Key>("modifier");
+  QTest::addColumn<Qt::Key>("key");
+  QTest::addColumn<QString>("screen");
+  QTest::addColumn<QString>("after");
+  // Orca's desktop layout: Insert+H is its help, Insert+O... its own.
+  QTest::newRow("Insert+O on the main screen") << QKeySequence() << Qt::Key_Insert << Qt::Key_O << "main" << "levels";
+  QTest::newRow("Insert+H on the lives question")
+      << QKeySequence(Qt::Key_Return, Qt::Key_3) << Qt::Key_Insert << Qt::Key_H << "lives: zor"
+      << "game: Seviye: ZOR | Kalan: 51 | \u2764\uFE0F Can: Sınırsız";
+  // Orca's laptop layout has Caps Lock for its modifier.
+  QTest::newRow("Caps Lock+1 on the levels")
+      << QKeySequence(Qt::Key_Return) << Qt::Key_CapsLock << Qt::Key_1 << "levels" << "lives: kolay";
+}
+
+// While the screen reader's modifier is down the keys are its commands; let
+// go, they are the game's again.
+void KeyboardFlowTest::keysUnderAScreenReadersModifierAreItsOwn() {
+  QFETCH(QKeySequence, way_there);
+  QFETCH(Qt::Key, modifier);
+  QFETCH(Qt::Key, key);
+  QFETCH(QString, screen);
+  QFETCH(QString, after);
+  press_keys(*app_, way_there);
+  QCOMPARE(screen_on_show(*app_), screen);
+  send_timed_key(app_.get(), QEvent::KeyPress, modifier, next_input_time(1000));
+  send_timed_key(app_.get(), QEvent::KeyPress, key, next_input_time(100));
+  send_timed_key(app_.get(), QEvent::KeyRelease, key, next_input_time(80));
+  send_timed_key(app_.get(), QEvent::KeyRelease, modifier, next_input_time(80));
+  settle();
+  QCOMPARE(screen_on_show(*app_), screen);
+  send_timed_key(app_.get(), QEvent::KeyPress, key, next_input_time(300));
+  send_timed_key(app_.get(), QEvent::KeyRelease, key, next_input_time(80));
+  settle();
+  QCOMPARE(screen_on_show(*app_), after);
 }
 
 DILIZI_TEST_MAIN(KeyboardFlowTest)

@@ -1,6 +1,8 @@
 #include "window_driver.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -140,6 +142,22 @@ void type_text(QWidget* widget, const QString& text) {
       QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, key_text, Qt::NoModifier);
     }
   }
+}
+
+ulong next_input_time(int step) {
+  QTest::lastMouseTimestamp += step;
+  return static_cast<ulong>(QTest::lastMouseTimestamp);
+}
+
+void send_timed_key(QWidget* window, QEvent::Type type, QKeyCombination key, ulong time, bool auto_repeat) {
+  QWidget* target = QApplication::activeModalWidget();
+  if (!target) target = window;
+  if (QWidget* focused = target->focusWidget()) target = focused;
+  const bool printable = !(key.keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier)) && key.key() <= 0xff;
+  const QString text = printable ? QString(QChar(key.key())).toLower() : QString();
+  QKeyEvent event(type, key.key(), key.keyboardModifiers(), text, auto_repeat);
+  event.setTimestamp(time);
+  QApplication::sendEvent(target, &event);
 }
 
 void press_return(QWidget* widget) {

@@ -79,6 +79,15 @@ void type_text(QWidget* widget, const QString& text);
 // Return in `widget`; it may be gone afterwards.
 void press_return(QWidget* widget);
 
+// A time `step` milliseconds after the last event sent, on the clock that
+// Qt Test gives its mouse events, for events that carry the time they
+// happened, as the window system's do.
+ulong next_input_time(int step);
+// One key event at `time` where the keyboard's input goes: to a modal
+// dialog if one is open, else to `window`. Like a real key, it is offered to
+// the shortcuts first.
+void send_timed_key(QWidget* window, QEvent::Type type, QKeyCombination key, ulong time, bool auto_repeat = false);
+
 // The parts of the game screen on show; null when not on show.
 struct GameScreen {
   ColorButton* back;
