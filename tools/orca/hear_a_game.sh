@@ -13,8 +13,8 @@
 # Everything runs in a scratch folder of its own: HOME and the XDG folders,
 # a Turkish locale made there with localedef, speech sent to a silent ALSA
 # device, one private D-Bus session with Xvfb, a window manager and the
-
-
+# accessibility bus. Orca's own log of what it speaks is kept as
+# orca-speech.log in $TMPDIR (or /tmp).
 
 set -u
 orca_late=""
