@@ -71,10 +71,14 @@ DiliziApp::DiliziApp(Platform& platform, QWidget* parent, GameState game)
   anim_job_.setInterval(200);
   connect(&anim_job_, &QTimer::timeout, this, &DiliziApp::animate_title);
 
+  // The screens are laid out for 850 x 478 pixels. Should the window be made
+  // larger all the same (maximised or full screen), they stay as they are,
+  // centred on the background.
   container_ = new Panel(palette_.bg_color, {}, Qt::Vertical);
+  container_->setFixedSize(size());
   auto* window_layout = new QVBoxLayout(this);
   window_layout->setContentsMargins(0, 0, 0, 0);
-  window_layout->addWidget(container_);
+  window_layout->addWidget(container_, 0, Qt::AlignCenter);
 
   show_main_screen();
 }

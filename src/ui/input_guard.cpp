@@ -202,12 +202,7 @@ InputGuard& guard() {
 
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
-
-bool Application::notify(QObject* receiver, QEvent* event) {
-  if (guard().drops(event)) return true;
-  return QApplication::notify(receiver, event);
-}
+bool input_guard_drops(QEvent* event) { return guard().drops(event); }
 
 bool commands_allowed() { return guard().commands_allowed(); }
 

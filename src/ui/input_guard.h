@@ -15,24 +15,15 @@
 //   in a laptop layout), no key of the window runs its command: the keys go
 //   on to the screen reader, whose commands they are.
 
-#include <QApplication>
+#include <QEvent>
 
 #include <functional>
 
 namespace dilizi {
 
-// The game's application. It puts the key and mouse rules in force: every
-// event passes the guard before any event filter sees it, since Qt's bridge
-// to screen readers filters key events itself, holds them back while it
-// asks a screen reader whether it wants them, and hands on copies later.
-class Application : public QApplication {
-  Q_OBJECT
-
- public:
-  Application(int& argc, char** argv);
-
-  bool notify(QObject* receiver, QEvent* event) override;
-};
+// Whether the rules above drop `event`, an event on its way to any object.
+// Every event is to be judged here once, before any event filter sees it.
+bool input_guard_drops(QEvent* event);
 
 // Whether a command of the window may run now: no modal dialog and no popup
 // menu is open.

@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "application.h"
 #include "dilizi_app.h"
-#include "input_guard.h"
 #include "platform.h"
 #include "window_icon.h"
 

@@ -6,7 +6,7 @@
 
 #include <QTest>
 
-#include "input_guard.h"
+#include "application.h"
 
 #define DILIZI_TEST_MAIN(TestObject)                      \
   int main(int argc, char* argv[]) {                       \

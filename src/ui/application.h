@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QApplication>
+
+namespace dilizi {
+
+// The game's application: the program's and every window test's. It puts
+// two rules in force for every event and every window:
+// - Each event passes the input guard before any event filter sees it,
+//   since Qt's bridge to screen readers filters key events itself, holds
+//   them back while it asks a screen reader whether it wants them, and hands
+//   on copies later.
+// - Where the compositor has the last word on the size of windows
+//   (Wayland), no window of the game has a maximum size, so that it can
+//   take whatever size a maximised, full-screen or tiled state gives it.
+class Application : public QApplication {
+  Q_OBJECT
+
+ public:
+  Application(int& argc, char** argv);
+
+  bool notify(QObject* receiver, QEvent* event) override;
+
+ private:
+  bool compositor_sizes_windows_;
+};
+
+}  // namespace dilizi
