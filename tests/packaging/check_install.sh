@@ -51,6 +51,9 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n fonts-urw-base35 fonts-noto-color-emoji; do
   echo "$depends" | grep -q "$package" || fail "the package does not depend on $package"
 done
+# On a Wayland desktop the game runs as a Wayland client only with Qt's
+# Wayland platform; without it, through XWayland.
+dpkg-deb -f "$deb" Recommends | grep -qw qt6-wayland || fail "the package does not recommend qt6-wayland"
 # Every library the program links directly must come from a declared package.
 for library in $(objdump -p "$work/unpacked/usr/lib/dilizi/dilizi" | awk '/NEEDED/ {print $2}'); do
   path=$(ldconfig -p | awk -v name="$library" '$1 == name {print $NF; exit}')
