@@ -115,6 +115,10 @@ Label::Label(const LabelOptions& options, QWidget* parent)
       width_chars_(options.width_chars),
       height_lines_(options.height_lines),
       wrap_length_(options.wrap_length) {
+  // Every pixel is painted over by the background, so what lies beneath is
+  // never painted for nothing: the pulsing title repaints only itself and
+  // the strip around it.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   setFont(options.font);
   if (options.cursor) setCursor(*options.cursor);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -186,6 +190,7 @@ Panel::Panel(const QString& background, Border border, Qt::Orientation orientati
       line_colour_(line_colour),
       border_(border),
       pack_(new PackLayout(orientation, this)) {
+  setAttribute(Qt::WA_OpaquePaintEvent);  // as a label, painted all over
   pack_->setContentsMargins(border.width, border.width, border.width, border.width);
 }
 

@@ -1,5 +1,6 @@
-// How often the window paints a new screen: once per change, also when a
-// press and release of a button asked for a paint of their own first.
+// How often and how much the window paints: a new screen once per change,
+// also when a press and release of a button asked for a paint of their own
+// first, and a step of the pulsing title no more than its own strip.
 
 #include <QPaintEvent>
 #include <QTest>
@@ -15,25 +16,43 @@ using namespace dilizi::testing;
 
 namespace {
 
-// Counts the paints of the container that reach its middle: paints of the
-// screen as a whole, not of the one button under the pointer.
-class ScreenPaintCounter final : public QObject {
+// Hands every event of the application to `record` while it lives.
+class EventRecorder final : public QObject {
  public:
-  explicit ScreenPaintCounter(QWidget& container) : container_(container) { container.installEventFilter(this); }
-
-  int count() const { return count_; }
+  explicit EventRecorder(std::function<void(QObject*, QEvent*)> record) : record_(std::move(record)) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  ~EventRecorder() override { QCoreApplication::instance()->removeEventFilter(this); }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == &container_ && event->type() == QEvent::Paint &&
-        static_cast<QPaintEvent*>(event)->rect().contains(container_.rect().center())) {
-      ++count_;
-    }
+    record_(watched, event);
     return false;
   }
 
  private:
-  QWidget& container_;
+  std::function<void(QObject*, QEvent*)> record_;
+};
+
+// Counts the paints that reach the middle of the window, whichever of its
+// widgets is painted there: paints of the screen as a whole, not of the one
+// button under the pointer. The widgets paint all of their pixels, so a
+// widget under another one is not painted where that one is.
+class ScreenPaintCounter {
+ public:
+  explicit ScreenPaintCounter(QWidget& window)
+      : recorder_([this, &window](QObject* watched, QEvent* event) {
+          if (event->type() != QEvent::Paint || !watched->isWidgetType()) return;
+          auto* widget = static_cast<QWidget*>(watched);
+          if (widget->window() != &window) return;
+          const QPoint middle = widget->mapFrom(&window, window.rect().center());
+          if (static_cast<QPaintEvent*>(event)->region().contains(middle)) ++count_;
+        }) {}
+
+  int count() const { return count_; }
+
+ private:
   int count_ = 0;
+  EventRecorder recorder_;
 };
 
 }  // namespace
@@ -47,6 +66,7 @@ class PaintingTest : public QObject {
 
   void screenByMouseIsPaintedOnceNotAgainAfterItsNewWidgetsShow_data();
   void screenByMouseIsPaintedOnceNotAgainAfterItsNewWidgetsShow();
+  void titlePulsePaintsNothingBeyondItsStrip();
 
  private:
   std::unique_ptr<ScriptedPlatform> platform_;
@@ -87,10 +107,36 @@ void PaintingTest::screenByMouseIsPaintedOnceNotAgainAfterItsNewWidgetsShow() {
   press(target, middle);
   settle();
 
-  ScreenPaintCounter paints(*app_->container());
+  ScreenPaintCounter paints(*app_);
   release(target, middle);
   settle();
   QCOMPARE(paints.count(), 1);
+}
+
+// The title pulses five times a second for as long as the main screen is
+// on show: each step paints the title and its strip, and nothing beneath
+// or beside them.
+void PaintingTest::titlePulsePaintsNothingBeyondItsStrip() {
+  settle();
+  QWidget* strip = app_->title_label()->parentWidget();
+  const QRect strip_in_window(strip->mapTo(app_.get(), QPoint()), strip->size());
+  QList<QPair<QWidget*, QRect>> painted;
+  EventRecorder recorder([&](QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Paint || !watched->isWidgetType()) return;
+    auto* widget = static_cast<QWidget*>(watched);
+    const QRect area = static_cast<QPaintEvent*>(event)->region().boundingRect();
+    painted.append({widget, QRect(widget->mapTo(app_.get(), area.topLeft()), area.size())});
+  });
+  for (int step = 0; step < 8; ++step) {
+    painted.clear();
+    app_->animate_title();
+    settle();
+    QVERIFY(!painted.isEmpty());
+    for (const auto& [widget, area] : painted) {
+      QVERIFY2(widget == strip || widget == app_->title_label(), widget->metaObject()->className());
+      QVERIFY(strip_in_window.contains(area));
+    }
+  }
 }
 
 DILIZI_TEST_MAIN(PaintingTest)
