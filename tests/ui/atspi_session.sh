@@ -60,6 +60,7 @@ finish() {
 trap finish EXIT
 trap 'exit 1' INT TERM HUP
 
+. "$here/checks.sh"
 . "$here/x_server.sh"
 # Servers of other test runs come and go meanwhile, so a display that
 # cannot be reached after all gets a second and third try.

@@ -21,12 +21,8 @@ desktop_entry=$3
 output=$4
 here=$(cd "$(dirname "$0")" && pwd)
 
-for tool in weston weston-screenshooter timeout; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIP: $tool is not installed"
-    exit 77
-  fi
-done
+. "$here/checks.sh"
+skip_without weston weston-screenshooter timeout
 
 SERVER_LIMIT_S=100
 PROGRAM_LIMIT_S=60
@@ -40,7 +36,6 @@ rm -f "$output"/*.png "$output"/*.log
 work=$(mktemp -d)
 weston_pid=""
 probe_pid=""
-failures=0
 
 finish() {
   exec 4>&- 2>/dev/null
@@ -52,18 +47,6 @@ finish() {
 trap finish EXIT
 trap 'exit 1' INT TERM HUP
 
-check() {  # check DESCRIPTION COMMAND...
-  description=$1
-  shift
-  if "$@"; then
-    echo "ok: $description"
-  else
-    echo "FAILED: $description"
-    failures=$((failures + 1))
-  fi
-}
-
-. "$here/x_server.sh"  # for tenths
 
 # A compositor of our own, with no GPU, seat or root: Wayland's sockets live
 # in a runtime folder that only its owner may enter. Screenshots need

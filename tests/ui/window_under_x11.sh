@@ -19,12 +19,8 @@ desktop_entry=$2
 output=$3
 here=$(cd "$(dirname "$0")" && pwd)
 
-for tool in Xvfb xwininfo xprop python3 timeout; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIP: $tool is not installed"
-    exit 77
-  fi
-done
+. "$here/checks.sh"
+skip_without Xvfb xwininfo xprop python3 timeout
 
 # Every wait below is bounded, and each process is started under `timeout`
 # too, so that nothing outlives the test even if it is killed outright.
@@ -40,7 +36,6 @@ rm -f "$output/main_screen.png" "$output/program.log"
 work=$(mktemp -d)
 server_pid=""
 program_pid=""
-failures=0
 
 finish() {
   if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null; fi
@@ -50,17 +45,6 @@ finish() {
 }
 trap finish EXIT
 trap 'exit 1' INT TERM HUP
-
-check() {  # check DESCRIPTION COMMAND...
-  description=$1
-  shift
-  if "$@"; then
-    echo "ok: $description"
-  else
-    echo "FAILED: $description"
-    failures=$((failures + 1))
-  fi
-}
 
 . "$here/x_server.sh"
 if ! start_x_server; then

@@ -1,18 +1,6 @@
 # Sourced by the tests that start the real program on a virtual X server of
-# their own. Expects $work, a scratch folder, and $SERVER_LIMIT_S.
-
-# tenths LIMIT CONDITION...: waits up to LIMIT tenths of a second for
-# CONDITION.
-tenths() {
-  limit=$1
-  shift
-  waited=0
-  until "$@"; do
-    if [ "$waited" -ge "$limit" ]; then return 1; fi
-    sleep 0.1
-    waited=$((waited + 1))
-  done
-}
+# their own. Expects $work, a scratch folder, $SERVER_LIMIT_S, and tenths
+# from checks.sh.
 
 # start_x_server: starts Xvfb and exports DISPLAY; sets server_pid. The
 # server picks a free display itself and writes its number once it accepts
