@@ -1,6 +1,7 @@
 # Wraps CMake: `make run` builds and starts the game, `make test` builds
 # everything and runs every test, plain and under the sanitizers, `make bench`
-# runs the benchmarks and `make fuzz` the fuzz targets.
+# runs the benchmarks, `make fuzz` the fuzz targets, and `make deb` builds the
+# Debian package as the distribution does.
 
 BUILD_DIR    := build
 SANITIZE_DIR := build-sanitize
@@ -19,17 +20,21 @@ MAKEFLAGS    += --no-print-directory
 # when missing.
 RUN_PACKAGES  := cmake make g++ pkg-config \
                  qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-urw-base35 fonts-noto-color-emoji
+# What dpkg-buildpackage needs besides the build dependencies of
+# debian/control, which it installs through `deb-deps`.
+DEB_PACKAGES  := dpkg-dev debhelper
 TEST_PACKAGES := $(RUN_PACKAGES) \
                  $(if $(shell command -v npm),,nodejs npm) $(if $(shell command -v python3),,python3) \
                  libgtest-dev libgmock-dev libbenchmark-dev libicu-dev \
                  xvfb x11-utils xauth desktop-file-utils appstream lintian \
-                 dbus at-spi2-core python3-pyatspi weston qt6-wayland
+                 dbus at-spi2-core python3-pyatspi weston qt6-wayland \
+                 $(DEB_PACKAGES) man-db
 # libFuzzer comes with clang's runtime libraries.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
 CMAKE_FLAGS := -DDILIZI_WARNINGS_AS_ERRORS=ON
 
-.PHONY: test run deps run-deps bench fuzz unicode-tables screenshots
+.PHONY: test run deps run-deps deb-deps bench fuzz deb unicode-tables screenshots
 
 # Without a display the game says so itself, in one line.
 run: run-deps
@@ -40,7 +45,7 @@ run: run-deps
 test: deps $(UCD_DIR)/.fetched
 	ucd=$$(test -f $(UCD_PACKAGE)/package.json && echo "$(abspath $(UCD_PACKAGE))"); \
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) -DDILIZI_BUILD_TESTS=ON -DDILIZI_UCD_DIR="$$ucd" >/dev/null && \
-	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS) -DDILIZI_SANITIZE=ON -DDILIZI_UCD_DIR="$$ucd" >/dev/null
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS) -DDILIZI_SANITIZE=ON -DDILIZI_BUILD_TESTS=ON -DDILIZI_UCD_DIR="$$ucd" >/dev/null
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 	cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
 	cmake --build $(SANITIZE_DIR) -j$(JOBS)
@@ -63,6 +68,16 @@ fuzz: deps
 	  $(FUZZ_DIR)/fuzz/$${name}_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	    $(FUZZ_DIR)/corpus/$$name fuzz/corpus/$$name || exit 1; \
 	done
+
+# The package and its debug symbols land beside this folder, as
+# dpkg-buildpackage leaves them.
+deb: deb-deps
+	dpkg-buildpackage -us -uc -b
+	@echo "The package is in $(abspath ..)"
+
+deb-deps:
+	@tools/install-deps.sh $(DEB_PACKAGES) $$(sed -n '/^Build-Depends:/,/^[A-Z]/p' debian/control | \
+	  sed '1s/^Build-Depends://; /^[A-Z]/d; s/([^)]*)//g; s/,/ /g; s/debhelper-compat//')
 
 run-deps:
 	@tools/install-deps.sh $(RUN_PACKAGES)

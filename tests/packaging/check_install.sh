@@ -1,74 +1,135 @@
 #!/bin/sh
-# Installs the game with `cmake --install` and as a Debian package into
-# temporary roots and checks what a user's system would get; lintian judges
-# the package as a distribution would.
-# Usage: check_install.sh BUILD_DIR
+# Installs the game with `cmake --install` into a temporary root, and builds
+# the Debian package as the distribution does, with dpkg-buildpackage, twice
+# at once in two folders; then checks what a user's system would get:
+# - the layout of both installs, the desktop entry and the metainfo valid;
+# - the two packages byte for byte the same;
+# - the package's relations, its hardening, its manual pages;
+# - lintian, pedantic and with its informational tags, finds nothing that is
+#   not explained in debian/dilizi.lintian-overrides.
+# Usage: check_install.sh SOURCE_DIR BUILD_DIR
 set -eu
-build=$1
-here=$(cd "$(dirname "$0")" && pwd)
+source=$1
+build=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# The program, its PDF beside it, the link in bin/, and the desktop files.
+# check_layout ROOT COMMAND: the program, its PDF beside it, the command's
+# link to it, and the desktop files.
 check_layout() {
   root=$1
+  command=$2
   program=$root/usr/lib/dilizi/dilizi
   [ -x "$program" ] || fail "$root: no program at usr/lib/dilizi/dilizi"
   [ -f "$root/usr/lib/dilizi/kadimsoz_etimoloji_sozlukleri.pdf" ] || fail "$root: no PDF beside the program"
   head -c 5 "$root/usr/lib/dilizi/kadimsoz_etimoloji_sozlukleri.pdf" | grep -q '%PDF-' || fail "$root: the PDF is no PDF"
-  [ -L "$root/usr/bin/dilizi" ] || fail "$root: usr/bin/dilizi is not a link"
-  [ "$(readlink -f "$root/usr/bin/dilizi")" = "$(readlink -f "$program")" ] ||
-    fail "$root: usr/bin/dilizi does not lead to the program"
+  [ -L "$root/$command" ] || fail "$root: $command is not a link"
+  [ "$(readlink -f "$root/$command")" = "$(readlink -f "$program")" ] || fail "$root: $command does not lead to the program"
   for file in applications/io.github.dilizi.Dilizi.desktop metainfo/io.github.dilizi.Dilizi.metainfo.xml \
-              icons/hicolor/scalable/apps/io.github.dilizi.Dilizi.svg doc/dilizi/copyright \
-              doc/dilizi/changelog.gz man/man1/dilizi.1.gz; do
+              icons/hicolor/scalable/apps/io.github.dilizi.Dilizi.svg; do
     [ -f "$root/usr/share/$file" ] || fail "$root: usr/share/$file missing"
   done
-  if command -v desktop-file-validate >/dev/null; then
-    desktop-file-validate "$root/usr/share/applications/io.github.dilizi.Dilizi.desktop" || fail "desktop entry invalid"
-  fi
-  if command -v appstreamcli >/dev/null; then
-    appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/io.github.dilizi.Dilizi.metainfo.xml" ||
-      fail "metainfo invalid"
+  for size in 16 22 24 32 48 64 128 256; do
+    icon=$root/usr/share/icons/hicolor/${size}x$size/apps/io.github.dilizi.Dilizi.png
+    [ -f "$icon" ] || fail "$root: no PNG icon of $size px"
+    [ "$(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n')" = "$(printf '%08x%08x' "$size" "$size")" ] ||
+      fail "$root: the $size px icon is not $size x $size"
+  done
+  desktop-file-validate --no-hints "$root/usr/share/applications/io.github.dilizi.Dilizi.desktop" ||
+    fail "desktop entry invalid"
+  grep -q '^Categories=.*Game;' "$root/usr/share/applications/io.github.dilizi.Dilizi.desktop" &&
+    grep -q '^Categories=.*Education;' "$root/usr/share/applications/io.github.dilizi.Dilizi.desktop" ||
+    fail "the desktop entry is not in both the Games and the Education menus"
+  appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/io.github.dilizi.Dilizi.metainfo.xml" >/dev/null ||
+    fail "metainfo invalid"
+}
+
+# check_manual_page PAGE: man formats it without a warning.
+check_manual_page() {
+  [ -f "$1" ] || fail "no manual page $1"
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$1" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man warns about $1: $warnings"
+}
+
+# A copy of the sources as a clone holds them: what git tracks, and what it
+# would add, without the build folders.
+copy_sources() {
+  mkdir -p "$1"
+  if git -C "$source" rev-parse --git-dir >/dev/null 2>&1; then
+    git -C "$source" ls-files -z --cached --others --exclude-standard | (cd "$source" && xargs -0 tar -cf - --) |
+      tar -xf - -C "$1"
+  else
+    tar -cf - -C "$source" --exclude='./build*' --exclude='./obj-*' . | tar -xf - -C "$1"
   fi
 }
 
+# The packages are built first, in the background, while the plain install
+# is checked.
+for folder in first second/deeper; do
+  copy_sources "$work/$folder/dilizi"
+  (cd "$work/$folder/dilizi" && dpkg-buildpackage -us -uc -b >"$work/${folder%%/*}.log" 2>&1 ||
+    echo "dpkg-buildpackage failed" >>"$work/${folder%%/*}.log") &
+done
+
 cmake --install "$build" --prefix "$work/installed/usr" >/dev/null
-check_layout "$work/installed"
+check_layout "$work/installed" usr/bin/dilizi
+check_manual_page "$work/installed/usr/share/man/man6/dilizi.6"
+check_manual_page "$work/installed/usr/share/man/tr/man6/dilizi.6"
 # An uninstall from the manifest leaves no file behind, the link included.
 xargs rm -f <"$build/install_manifest.txt"
 leftover=$(find "$work/installed" ! -type d)
 [ -z "$leftover" ] || fail "files the install manifest does not name: $leftover"
 
-mkdir "$work/package"
-sh "$here/../../packaging/build_deb.sh" "$build" "$build/packaging/control" "$work/package" >/dev/null
-deb=$(ls "$work"/package/dilizi_*.deb)
+wait
+for log in "$work/first.log" "$work/second.log"; do
+  if grep -q "^dpkg-buildpackage failed" "$log"; then
+    tail -n 30 "$log"
+    fail "dpkg-buildpackage failed"
+  fi
+done
+
+# Built in two folders, the packages are the same bytes.
+for package in dilizi dilizi-dbgsym; do
+  first=$(ls "$work"/first/${package}_*.deb)
+  second=$(ls "$work"/second/deeper/${package}_*.deb)
+  cmp "$first" "$second" || fail "$package built in two folders differs"
+done
+
+deb=$(ls "$work"/first/dilizi_*.deb)
 dpkg-deb -x "$deb" "$work/unpacked"
-check_layout "$work/unpacked"
+check_layout "$work/unpacked" usr/games/dilizi
+check_manual_page "$work/unpacked/usr/share/man/man6/dilizi.6.gz"
+check_manual_page "$work/unpacked/usr/share/man/tr/man6/dilizi.6.gz"
+zcat "$work/unpacked/usr/share/man/tr/man6/dilizi.6.gz" | grep -q '^\.TH DİLİZİ 6 ' ||
+  fail "the Turkish manual page is not headed DİLİZİ in section 6"
+
+# The libraries come from dpkg-shlibdeps; what the program loads at run time
+# is named by hand: the platform plugins, the fonts of its look, Qt's own
+# Turkish texts.
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n fonts-urw-base35 fonts-noto-color-emoji; do
-  echo "$depends" | grep -q "$package" || fail "the package does not depend on $package"
+  echo "$depends" | grep -qw "$package" || fail "the package does not depend on $package"
 done
-# On a Wayland desktop the game runs as a Wayland client only with Qt's
-# Wayland platform; without it, through XWayland.
-dpkg-deb -f "$deb" Recommends | grep -qw qt6-wayland || fail "the package does not recommend qt6-wayland"
-# Every library the program links directly must come from a declared package.
-for library in $(objdump -p "$work/unpacked/usr/lib/dilizi/dilizi" | awk '/NEEDED/ {print $2}'); do
-  path=$(ldconfig -p | awk -v name="$library" '$1 == name {print $NF; exit}')
-  owner=$(dpkg -S "$(readlink -f "$path")" 2>/dev/null | cut -d: -f1 | head -n 1)
-  [ -n "$owner" ] || owner=$(dpkg -S "$path" 2>/dev/null | cut -d: -f1 | head -n 1)
-  [ -n "$owner" ] || fail "no package owns $library"
-  echo "$depends" | grep -q "$owner" || fail "$library comes from $owner, which the package does not depend on"
+# Without Qt's Wayland platform the game runs through XWayland on a Wayland
+# desktop; without xdg-utils its links cannot open.
+for package in qt6-wayland xdg-utils; do
+  dpkg-deb -f "$deb" Recommends | grep -qw "$package" || fail "the package does not recommend $package"
 done
-# Installed-Size counts the program once, not again for its link.
-installed_size=$(dpkg-deb -f "$deb" Installed-Size)
-unpacked_size=$(du -s -k --apparent-size "$work/unpacked/usr" | cut -f1)
-[ "$installed_size" -lt $((unpacked_size + 100)) ] || fail "Installed-Size $installed_size KiB, unpacked $unpacked_size KiB"
-[ -z "$(objdump -h "$work/unpacked/usr/lib/dilizi/dilizi" | grep debug_info)" ] || fail "the packaged program is not stripped"
 
-command -v lintian >/dev/null || fail "lintian is not installed"
-lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
-if grep -E '^[EW]: ' "$work/lintian.log"; then fail "lintian finds errors or warnings in the package"; fi
-echo "install layout and Debian package: ok"
+# Hardened as the distribution's games are: stack canaries and fortified
+# library calls, and nothing of the compiler's left after stripping.
+program=$work/unpacked/usr/lib/dilizi/dilizi
+imports=$(objdump -T "$program")
+echo "$imports" | grep -qw __stack_chk_fail || fail "the program has no stack protector"
+echo "$imports" | grep -q '__[a-z]*_chk\b' || fail "the program calls no fortified function"
+! readelf -S "$program" | grep -q '\.comment' || fail "the packaged program keeps its .comment section"
+[ -z "$(objdump -h "$program" | grep debug_info)" ] || fail "the packaged program is not stripped"
+
+# lintian's own complaint about running as root is no tag.
+lintian -I --pedantic --tag-display-limit 0 "$work"/first/dilizi_*.changes >"$work/lintian.log" 2>&1 || true
+if grep -E '^[EWIPX]: ' "$work/lintian.log"; then
+  fail "lintian finds something that no override explains"
+fi
+echo "package: reproducible, hardened, lintian clean"
