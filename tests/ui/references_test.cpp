@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -208,6 +207,7 @@ class ReferencesTest : public QObject {
 
  private slots:
   void init() {
+    fail_on_qt_warnings();
     remove_installed_pdf();
     QVERIFY(write_file(installed_pdf(), PDF_BYTES));
     folder_ = std::make_unique<QTemporaryDir>();
@@ -421,11 +421,9 @@ class ReferencesTest : public QObject {
     if (kind == QStringLiteral("pipe")) QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
     if (kind == QStringLiteral("device")) target = QStringLiteral("/dev/null");
     platform_->answer_save(target);
-    QElapsedTimer timer;
-    timer.start();
+    // Opening a pipe for writing would wait for a reader for ever: the test
+    // would end in ctest's time limit.
     press_pdf_button();
-    // Opening a pipe for writing would wait for a reader forever.
-    QVERIFY(timer.elapsed() < 5000);
     expect_save_failure(target);
     QCOMPARE(files_in(folder_->path()), kind == QStringLiteral("pipe") ? QStringList{QStringLiteral("hedef.pdf")}
                                                                        : QStringList());
@@ -634,10 +632,7 @@ class ReferencesTest : public QObject {
     const QString pipe = folder_->filePath(QStringLiteral("boru.pdf"));
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const QString target = folder_->filePath(QStringLiteral("kopya.pdf"));
-    QElapsedTimer timer;
-    timer.start();
     const std::optional<QString> failure = save_copy(pipe, target);
-    QVERIFY(timer.elapsed() < 5000);
     QVERIFY(failure);
     QCOMPARE(*failure, pipe + QStringLiteral(": normal bir dosya değil"));
     QVERIFY(!QFileInfo::exists(target));
@@ -702,12 +697,24 @@ class ReferencesTest : public QObject {
     expect_save_failure(folder_->filePath(QStringLiteral("yok")));
   }
 
+  // Root reads every file, so the press is made by an ordinary user, in a
+  // child, who tells what the dialogs said.
   void an_unreadable_pdf_is_reported_after_the_save_dialog() {
-    if (::geteuid() == 0) QSKIP("root reads every file");
     QFile::setPermissions(installed_pdf(), QFileDevice::WriteOwner);
-    platform_->answer_save(folder_->filePath(QStringLiteral("kopya.pdf")));
-    press_pdf_button();
-    expect_save_failure(installed_pdf());
+    QFile::setPermissions(folder_->path(), QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther |
+                                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const ChildSave saved = save_in_child({.ordinary_user = true}, [&]() -> std::optional<QString> {
+      platform_->answer_save(folder_->filePath(QStringLiteral("kopya.pdf")));
+      press_pdf_button();
+      const QList<Dialog> dialogs = platform_->take_dialogs();
+      QStringList seen;
+      for (const Dialog& dialog : dialogs) seen << dialog.title + QStringLiteral(": ") + dialog.message;
+      if (dialogs.size() != 2 || dialogs[0].kind != Dialog::Kind::save) return seen.join(QStringLiteral(" | "));
+      return dialogs[1].message;
+    });
+    QVERIFY(saved.survived);
+    QVERIFY2(saved.answer.startsWith(QStringLiteral("Dosya kaydedilemedi: ") + installed_pdf()), qPrintable(saved.answer));
+    QVERIFY(!QFileInfo::exists(folder_->filePath(QStringLiteral("kopya.pdf"))));
   }
 
   // The real save dialog appends ".pdf" to a name typed without it, and
@@ -721,6 +728,8 @@ class ReferencesTest : public QObject {
     QVERIFY(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).startsWith(QDir::homePath()));
     QVERIFY(QFileInfo(QDir::homePath()).isWritable());
     const QStringList home_before = everything_under(QDir::homePath());
+    // The offscreen platform's own word when the real dialog is shown.
+    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
     std::optional<QString> path;
     {
       QtPlatform qt_platform;
