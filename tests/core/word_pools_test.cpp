@@ -51,8 +51,8 @@ std::vector<std::size_t> cards_where(const std::vector<std::string>& pool, Prope
   return cards;
 }
 
-// These figures were counted on the published card tables independently of
-// the data file, so a chain mistyped in transcription shows up here.
+// Shape counts fixed independently of the data, so a mistyped chain (a step
+// lost or added, a separator dropped) fails here.
 TEST(WordPools, ShapesOfTheChainsMatchTheCardTables) {
   const auto two_steps = [](const Steps& s) { return s.size() == 2; };
   EXPECT_EQ(cards_where(EASY_LIST, two_steps),

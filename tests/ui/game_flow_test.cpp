@@ -410,8 +410,8 @@ void GameFlowTest::exitLeadsToTheLevelSelectionAndANewGameStartsAfresh() {
 
 void GameFlowTest::embeddedWindowPulsesItsTitleAndJudgesGuesses() {
   // The window class takes a parent widget; inside one it must behave as
-  // on its own, but it looks its title and entry up by their top-level
-  // window, which is then the outer one.
+  // on its own: its title and entry are found among the widgets of its own
+  // container, whatever top-level window holds it.
   QWidget outer;
   outer.resize(900, 520);
   ScriptedPlatform platform;
