@@ -136,8 +136,9 @@ QString spoken_text(const QString& shown) {
   return spoken;
 }
 
-QString card_description(const QString& chain, std::size_t card_number, const QString& level, std::size_t remaining,
-                         std::optional<int> lives) {
+QString card_description(const QStringList& forms, std::size_t card_number, const QString& level,
+                         std::size_t remaining, std::optional<int> lives) {
+  const QString chain = (QStringList(forms) << QStringLiteral("?")).join(QStringLiteral(", sonra "));
   QString description = QStringLiteral("%1, Kart %2, %3, kalan %4").arg(chain).arg(card_number).arg(level).arg(remaining);
   if (lives) description += QStringLiteral(", can %1").arg(*lives);
   return description;

@@ -6,6 +6,7 @@
 // carries all of it to AT-SPI.
 
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <optional>
@@ -22,10 +23,11 @@ void install_accessibility();
 QString spoken_text(const QString& shown);
 
 // What the guess entry tells a listener of its card, in the order that a
-// sighted player takes it in: the forms on show (`chain`, as spoken), the
-// card number, the level, the cards left and, while they count, the lives.
+// sighted player takes it in: the forms on show (`forms`, oldest first) and
+// the question for the last one, the card number, the level, the cards left
+// and, while they count, the lives.
 // "baş, sonra ?, Kart 45, KOLAY, kalan 99, can 10".
-QString card_description(const QString& chain, std::size_t card_number, const QString& level, std::size_t remaining,
-                         std::optional<int> lives);
+QString card_description(const QStringList& forms, std::size_t card_number, const QString& level,
+                         std::size_t remaining, std::optional<int> lives);
 
 }  // namespace dilizi

@@ -23,11 +23,16 @@ int width_in_characters(const QLineEdit& entry, int characters) {
 
 QString from_utf8(const std::string& text) { return QString::fromStdString(text); }
 
-// The forms on the card, oldest first, and the question for the last one.
-QString chain_display(const GameState& game) {
+// The forms on show, oldest first.
+QStringList visible_forms(const GameState& game) {
   QStringList forms;
   for (const std::string& form : game.visible_steps()) forms << from_utf8(form);
-  return forms.join(SEPARATOR) + SEPARATOR + QStringLiteral("?");
+  return forms;
+}
+
+// The forms on the card and the question for the last one.
+QString chain_display(const GameState& game) {
+  return visible_forms(game).join(SEPARATOR) + SEPARATOR + QStringLiteral("?");
 }
 
 QString lives_text(const GameState& game) {
@@ -110,7 +115,7 @@ void DiliziApp::render_game_screen() {
   auto* guess_row = new Panel(palette_.card_bg, {}, Qt::Horizontal);
   card->pack().add(guess_row, pack_margins(0, 5));
   auto* entry = new GuessEntry;
-  entry->describe_card(card_description(spoken_text(chain), game_.card_number(), level, game_.remaining_count(),
+  entry->describe_card(card_description(visible_forms(game_), game_.card_number(), level, game_.remaining_count(),
                                         game_.lives_enabled() ? std::optional(game_.lives()) : std::nullopt));
   entry->setFont(helvetica(11));
   entry->setAlignment(Qt::AlignCenter);
