@@ -16,8 +16,8 @@ import sys
 
 import pyatspi
 
-from atspi_support import (application, chains_of_level, expect, find, forms_of, give_focus, pump, read_card, showing,
-                           start, wait_for, x11_window)
+from atspi_support import (application, chains_of_level, dialog_showing, expect, find, forms_of, give_focus, pump,
+                           read_card, showing, start, wait_for, x11_window)
 
 # Events that tell that an object is there and where, not what it holds: a
 # new screen's objects are shown before a window that a dialog left comes
@@ -89,8 +89,10 @@ def play(chains, window, ear):
         action()
         if window_back:
             # A window manager gives the focus back to the window once its
-            # dialog has gone; there is none on this X server.
-            pump(0.5)
+            # dialog has gone; there is none on this X server. Given while
+            # the dialog is still up, as on a slow machine, the focus would
+            # stay with the dialog and go nowhere when it closes.
+            wait_for("the dialog to close", lambda: not dialog_showing())
             give_focus(window)
 
         def arrived():

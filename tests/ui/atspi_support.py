@@ -88,6 +88,14 @@ def showing(role, name):
     ) is not None
 
 
+def dialog_showing():
+    """Whether a dialog of the program is on show now."""
+    return pyatspi.findDescendant(
+        application(),
+        lambda acc: acc.getRoleName() == "alert" and acc.getState().contains(pyatspi.STATE_SHOWING),
+    ) is not None
+
+
 def centre_of(control):
     left, top, width, height = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return left + width // 2, top + height // 2
