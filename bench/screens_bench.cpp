@@ -125,7 +125,7 @@ int main(int argc, char* argv[]) {
   const std::string only = argc > 2 ? argv[2] : "";
 
   dilizi::testing::ScriptedPlatform platform;
-  DiliziApp window(platform, nullptr, 0x5eed);
+  DiliziApp window(platform, 0x5eed);
   if (!dilizi::testing::show_and_expose(window)) {
     std::fprintf(stderr, "screens_bench: the window was not exposed\n");
     return 1;

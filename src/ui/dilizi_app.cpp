@@ -54,12 +54,12 @@ class DiliziApp::UpdateHold final : public QObject {
 const Palette LIGHT_PALETTE{"#f4f4f9", "#ffffff", "#000000", "#000000", "#e0e0e0", "🌙 Koyu Mod"};
 const Palette DARK_PALETTE{"#121212", "#1e1e1e", "#ffffff", "#ffffff", "#2d2d2d", "☀️ Açık Mod"};
 
-DiliziApp::DiliziApp(Platform& platform, QWidget* parent) : DiliziApp(platform, parent, GameState()) {}
+DiliziApp::DiliziApp(Platform& platform, QWidget* parent) : DiliziApp(platform, GameState(), parent) {}
 
-DiliziApp::DiliziApp(Platform& platform, QWidget* parent, std::uint64_t seed)
-    : DiliziApp(platform, parent, GameState(seed)) {}
+DiliziApp::DiliziApp(Platform& platform, std::uint64_t seed, QWidget* parent)
+    : DiliziApp(platform, GameState(seed), parent) {}
 
-DiliziApp::DiliziApp(Platform& platform, QWidget* parent, GameState game)
+DiliziApp::DiliziApp(Platform& platform, GameState game, QWidget* parent)
     : QWidget(parent), platform_(platform), game_(std::move(game)), update_hold_(new UpdateHold(*this)) {
   install_accessibility();
   setWindowTitle(QStringLiteral("DİLİZİ"));

@@ -11,6 +11,7 @@
 
 #include "game_state.h"
 #include "label.h"
+#include "panel.h"
 #include "platform.h"
 
 namespace dilizi {
@@ -40,7 +41,7 @@ class DiliziApp : public QWidget {
  public:
   explicit DiliziApp(Platform& platform, QWidget* parent = nullptr);
   // With a fixed seed for the shuffle, so that a run can be repeated.
-  DiliziApp(Platform& platform, QWidget* parent, std::uint64_t seed);
+  DiliziApp(Platform& platform, std::uint64_t seed, QWidget* parent = nullptr);
 
   // Window and theme.
   void update_colors();
@@ -86,7 +87,7 @@ class DiliziApp : public QWidget {
   QLineEdit* guess_entry() const { return still_shown(guess_entry_); }
 
  private:
-  DiliziApp(Platform& platform, QWidget* parent, GameState game);
+  DiliziApp(Platform& platform, GameState game, QWidget* parent);
 
   class UpdateHold;
 

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QSizeF>
 #include <QString>
-#include <QTextLayout>
 #include <QWidget>
 
 #include <functional>
@@ -10,6 +8,8 @@
 #include <optional>
 
 #include "look.h"
+#include "relief.h"
+#include "text_layout.h"
 
 namespace dilizi {
 
@@ -33,12 +33,6 @@ struct LabelOptions {
   // No screen gives one today; a label has no pressed state, and a button
   // shows its press by sinking, so it is accepted and never applied.
   std::optional<QString> active_background = std::nullopt;
-};
-
-// A text laid out in lines, and the size of the block of lines.
-struct LaidOutText {
-  QTextLayout layout;
-  QSizeF size;
 };
 
 // A text label that paints exactly the colours it is given, with inner
@@ -95,30 +89,6 @@ class Label : public QWidget {
   std::function<void()> press_action_;
   QString spoken_name_;
   std::shared_ptr<const LaidOutText> laid_out_;
-};
-
-// A frame: a background colour, an optional border, and a stacking layout
-// for its children inside the border.
-class Panel : public QWidget {
-  Q_OBJECT
-
- public:
-  Panel(const QString& background, Border border, Qt::Orientation orientation, QWidget* parent = nullptr,
-        const QString& line_colour = QStringLiteral("#000000"));
-
-  PackLayout& pack() { return *pack_; }
-  const QString& background() const { return background_; }
-  void set_background(const QString& colour);
-  Border border() const { return border_; }
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  QString background_;
-  QString line_colour_;
-  Border border_;
-  PackLayout* pack_;
 };
 
 }  // namespace dilizi

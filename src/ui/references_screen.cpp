@@ -18,7 +18,7 @@ void DiliziApp::show_references() {
                                .foreground = palette_.fg_color});
   stack().add(lbl_title, pack_margins(0, 5));
 
-  auto* ref_frame = new Panel(palette_.card_bg, {1, Relief::solid}, Qt::Vertical, nullptr, palette_.fg_color);
+  auto* ref_frame = new Panel(palette_.card_bg, {1, Relief::solid}, Qt::Vertical, palette_.fg_color);
   stack().add(ref_frame, {QMargins(40, 10, 40, 10), Fill::both, true});
 
   // The links answer to 1, 2, ... in their order.

@@ -377,7 +377,7 @@ void ColorButtonTest::activeBackgroundHasNoEffect() {
 
 void ColorButtonTest::themeButtonSinksWhilePressedAndComesBackSolid() {
   ScriptedPlatform platform;
-  DiliziApp app(platform, nullptr, 7);
+  DiliziApp app(platform, 7);
   QVERIFY(show_and_expose(app));
   move_pointer_away(&app);
   ColorButton* theme = button(app.container(), QStringLiteral("\U0001F319 Koyu Mod"));
@@ -434,7 +434,7 @@ void ColorButtonTest::clickThatReplacesTheScreenDestroysTheButtonCleanly() {
   QFETCH(QString, next_screen);
 
   ScriptedPlatform platform;
-  DiliziApp app(platform, nullptr, 11);
+  DiliziApp app(platform, 11);
   QVERIFY(show_and_expose(app));
   move_pointer_away(&app);
   for (const QString& step : path) {

@@ -415,7 +415,7 @@ void GameFlowTest::embeddedWindowPulsesItsTitleAndJudgesGuesses() {
   QWidget outer;
   outer.resize(900, 520);
   ScriptedPlatform platform;
-  auto* embedded = new DiliziApp(platform, &outer, 5);
+  auto* embedded = new DiliziApp(platform, 5, &outer);
   QVERIFY(show_and_expose(outer));
   move_pointer_away(&outer);
   QVERIFY(embedded->anim_job().isActive());

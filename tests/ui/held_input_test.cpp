@@ -175,7 +175,7 @@ class HeldInputTest : public QObject {
     QFETCH(QString, title);
     QFETCH(QString, screen_after);
     QtPlatform real_dialogs;
-    auto app = std::make_unique<DiliziApp>(real_dialogs, nullptr, 5077);
+    auto app = std::make_unique<DiliziApp>(real_dialogs, 5077);
     QVERIFY(show_and_expose(*app));
     app->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(app.get()));
@@ -228,7 +228,7 @@ class HeldInputTest : public QObject {
   // still be the key held down, and does not.
   void a_key_let_go_unseen_behind_a_dialog_acts_when_pressed_again() {
     QtPlatform real_dialogs;
-    auto app = std::make_unique<DiliziApp>(real_dialogs, nullptr, 5077);
+    auto app = std::make_unique<DiliziApp>(real_dialogs, 5077);
     QVERIFY(show_and_expose(*app));
     app->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(app.get()));

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "label.h"
+#include "panel.h"
 #include "test_main.h"
 
 using namespace dilizi;
@@ -56,7 +57,7 @@ class ReliefTest : public QObject {
     QFETCH(int, border_width);
     QFETCH(qreal, scale);
     // Odd sizes, so that a fractional scale ends the widget inside a pixel.
-    Panel panel(FILL.name(), {border_width, relief}, Qt::Vertical, nullptr, LINE.name());
+    Panel panel(FILL.name(), {border_width, relief}, Qt::Vertical, LINE.name());
     panel.resize(97, 31);
     const QImage image = render_at(panel, scale);
     const int right = image.width() - 1, bottom = image.height() - 1;

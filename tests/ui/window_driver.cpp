@@ -54,7 +54,7 @@ bool show_and_expose(QWidget& window) {
 bool open_window(std::unique_ptr<ScriptedPlatform>& platform, std::unique_ptr<DiliziApp>& app,
                  std::uint64_t seed) {
   platform = std::make_unique<ScriptedPlatform>();
-  app = std::make_unique<DiliziApp>(*platform, nullptr, seed);
+  app = std::make_unique<DiliziApp>(*platform, seed);
   if (!show_and_expose(*app)) return false;
   move_pointer_away(app.get());
   return true;

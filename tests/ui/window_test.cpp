@@ -272,7 +272,7 @@ void WindowTest::startsOnTheMainScreenInTheLightTheme() {
   // The title has taken its first step before the first drawing: seen on a
   // window just built, since the shown one has run events for longer than
   // the title's timer may wait.
-  const DiliziApp just_built(*platform_, nullptr, 20240611);
+  const DiliziApp just_built(*platform_, 20240611);
   QCOMPARE(pulse_of(just_built), (Pulse{25, true}));
   QCOMPARE(just_built.title_label()->font().pointSize(), 25);
   QVERIFY(just_built.anim_job().isActive());
@@ -294,7 +294,7 @@ void WindowTest::startsOnTheMainScreenInTheLightTheme() {
 void WindowTest::titlePulsesBetween22And28() {
   // A window just built, on which no event runs: every step below is one
   // the test takes, none the timer's.
-  DiliziApp app(*platform_, nullptr, 20240611);
+  DiliziApp app(*platform_, 20240611);
   // From 24 and growing: the first step was taken when the screen was built.
   const QList<int> expected{25, 26, 27, 28, 27, 26, 25, 24, 23, 22, 23, 24, 25, 26, 27, 28, 27, 26, 25, 24, 23, 22, 23};
   QList<int> sizes{app.anim_size()};

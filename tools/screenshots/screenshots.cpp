@@ -33,7 +33,7 @@ int main(int argc, char* argv[]) {
   QDir().mkpath(output.path());
 
   SilentPlatform platform;
-  dilizi::DiliziApp window(platform, nullptr, 0x5eed);
+  dilizi::DiliziApp window(platform, 0x5eed);
   window.show();
 
   const std::pair<const char*, std::function<void()>> screens[] = {
