@@ -56,6 +56,16 @@ def tap(key, modifier=None):
     x11_window.hold_key(key, 0.05, modifier)
 
 
+def answer_dialog(name, key="Return"):
+    """Taps `key` in the dialog named `name` once it holds the keyboard. On
+    a slow machine a dialog is on the accessibility bus before the window
+    system gives it the keyboard, and a key tapped then goes to the window
+    behind it, which takes no key while the dialog is open."""
+    dialog = find("alert", name)
+    wait_for("the dialog %r to take the keyboard" % name, lambda: dialog.getState().contains(pyatspi.STATE_ACTIVE))
+    tap(key)
+
+
 def focused_object():
     return pyatspi.findDescendant(application(), lambda acc: acc.getState().contains(pyatspi.STATE_FOCUSED))
 
@@ -132,17 +142,14 @@ def play(chains, window, ear):
         for letter in "xyz":
             tap(letter)
         tap("Return")
-        find("alert", "Yanlış")
-        tap("Return")
+        answer_dialog("Yanlış")
 
     heard_card("the card after a wrong guess", wrong_guess, window_back=True)
 
     def give_up():
         tap("g", "Control_L")
-        find("alert", "Emin misin?")
-        tap("Return")
-        find("alert", "Cevap")
-        tap("Return")
+        answer_dialog("Emin misin?")
+        answer_dialog("Cevap")
 
     # Cards of two forms offer no hint: the player gives them up.
     number, chain = heard_card("the next card, after giving up", give_up, window_back=True)
@@ -156,8 +163,7 @@ def play(chains, window, ear):
         find("text", "Tahmin").queryEditableText().setTextContents(answer)
         wait_for("the typed answer", lambda: find("text", "Tahmin").queryText().getText(0, -1) == answer)
         tap("Return")
-        find("alert", "Tebrikler!")
-        tap("Return")
+        answer_dialog("Tebrikler!")
 
     heard_card("the next card, after a right guess", right_guess, window_back=True)
     heard_card("the card in the dark theme", lambda: tap("t", "Control_L"))
