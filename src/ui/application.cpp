@@ -23,7 +23,9 @@ void lift_maximum_size(QWidget& window) {
 }  // namespace
 
 Application::Application(int& argc, char** argv)
-    : QApplication(argc, argv), compositor_sizes_windows_(platformName().startsWith(QLatin1String("wayland"))) {}
+    : QApplication(argc, argv), compositor_sizes_windows_(platformName().startsWith(QLatin1String("wayland"))) {
+  if (platformName() == QLatin1String("xcb")) installNativeEventFilter(&x11_key_releases());
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
   if (input_guard_drops(event)) return true;

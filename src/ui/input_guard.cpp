@@ -1,5 +1,6 @@
 #include "input_guard.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QHash>
 #include <QKeyEvent>
@@ -7,6 +8,7 @@
 #include <QStyleHints>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace dilizi {
@@ -115,6 +117,12 @@ class InputGuard final {
     }
   }
 
+  // A release that the window system reported, whether or not Qt delivers
+  // it: `scan_code` is the key's place, as in the key events.
+  void key_released_in_window_system(quint32 scan_code, quint64 time) {
+    key_released(key_id_of_place(scan_code), time);
+  }
+
  private:
   // The key events that the window system sends, and any other that tells
   // when it happened. The copies that Qt's bridge to screen readers hands on
@@ -134,9 +142,10 @@ class InputGuard final {
   // A key by its place on the keyboard where the system tells it, since the
   // key code of one place changes with the modifiers held.
   static quint64 key_id(const QKeyEvent& event) {
-    if (event.nativeScanCode() != 0) return (quint64{1} << 32) | event.nativeScanCode();
+    if (event.nativeScanCode() != 0) return key_id_of_place(event.nativeScanCode());
     return static_cast<quint32>(event.key());
   }
+  static quint64 key_id_of_place(quint32 scan_code) { return (quint64{1} << 32) | scan_code; }
 
   // Qt's auto-repeat flag is not set on every repeat: X reports a held key
   // as a release and a press at the same time, which is told here. One press
@@ -165,9 +174,10 @@ class InputGuard final {
     return key.acts;
   }
 
-  void key_released(const QKeyEvent& event) {
-    HeldKey& key = keys_[key_id(event)];
-    const quint64 time = event.timestamp();
+  void key_released(const QKeyEvent& event) { key_released(key_id(event), event.timestamp()); }
+
+  void key_released(quint64 id, quint64 time) {
+    HeldKey& key = keys_[id];
     if (time != 0 && time < key.latest) return;
     key.latest = std::max(key.latest, time);
     key.down = false;
@@ -200,7 +210,33 @@ InputGuard& guard() {
   return instance;
 }
 
+// The X server's key releases, read before Qt drops those meant for a window
+// that a modal dialog blocks. The release of the Return that opened a
+// dialog goes to the window that had the keyboard, which the dialog now
+// blocks, unless the dialog took the keyboard first; seen here, it is never
+// lost, and Return pressed again at once closes the dialog.
+class X11KeyReleases final : public QAbstractNativeEventFilter {
+ public:
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    // An X event as the protocol lays it out: its code (the top bit tells an
+    // event that a client sent), the key code, and the time at byte 4.
+    const auto* bytes = static_cast<const unsigned char*>(message);
+    constexpr unsigned char KEY_RELEASE = 3;
+    if ((bytes[0] & 0x7f) != KEY_RELEASE) return false;
+    quint32 time = 0;
+    std::memcpy(&time, bytes + 4, sizeof time);
+    guard().key_released_in_window_system(bytes[1], time);
+    return false;
+  }
+};
+
 }  // namespace
+
+QAbstractNativeEventFilter& x11_key_releases() {
+  static X11KeyReleases filter;
+  return filter;
+}
 
 bool input_guard_drops(QEvent* event) { return guard().drops(event); }
 

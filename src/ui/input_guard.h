@@ -19,7 +19,14 @@
 
 #include <functional>
 
+class QAbstractNativeEventFilter;
+
 namespace dilizi {
+
+// Tells the rules above of every key release that an X server reports,
+// also of those Qt drops because a modal dialog blocks their window. The
+// application installs it on X11.
+QAbstractNativeEventFilter& x11_key_releases();
 
 // Whether the rules above drop `event`, an event on its way to any object.
 // Every event is to be judged here once, before any event filter sees it.

@@ -5,13 +5,18 @@
 // presses alone, flagged. A double click is two clicks a moment apart. The
 // screens that the window passes through are counted.
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 
+#include <cstring>
+
 #include "dilizi_app.h"
+#include "input_guard.h"
 #include "scripted_platform.h"
 #include "test_main.h"
 #include "window_driver.h"
@@ -256,6 +261,49 @@ class HeldInputTest : public QObject {
 
     QVERIFY(open_after_quick_press);
     QVERIFY(closed_by_later_press);
+  }
+
+  // On X11 the guard reads the server's releases before Qt drops the one
+  // meant for the blocked window: Return pressed again at once is a new
+  // press, and closes the dialog.
+  void a_key_let_go_behind_a_dialog_on_x11_acts_when_pressed_again_at_once() {
+    QtPlatform real_dialogs;
+    auto app = std::make_unique<DiliziApp>(real_dialogs, 5077);
+    QVERIFY(show_and_expose(*app));
+    app->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(app.get()));
+    QVERIFY(open_game(*app, "Zor", "Hayır"));
+    QWidget* const window = app.get();
+
+    constexpr quint32 RETURN_KEY_CODE = 36;  // where a PC keyboard's Return is, to X
+    const auto send_return = [&](ulong time) {
+      QWidget* target = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : window;
+      if (QWidget* focused = target->focusWidget()) target = focused;
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, RETURN_KEY_CODE, 0, 0, QStringLiteral("\r"));
+      press.setTimestamp(time);
+      QApplication::sendEvent(target, &press);
+    };
+    bool closed_by_quick_press = false;
+    const ulong pressed_at = next_input_time(1000);
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      QVERIFY(dialog);
+      // The X server's release of the first Return, which Qt drops.
+      unsigned char release[32] = {3, RETURN_KEY_CODE};
+      const quint32 released_at = pressed_at + 80;
+      std::memcpy(release + 4, &released_at, sizeof released_at);
+      x11_key_releases().nativeEventFilter("xcb_generic_event_t", release, nullptr);
+      send_return(pressed_at + 300);
+      QCoreApplication::processEvents();
+      closed_by_quick_press = QApplication::activeModalWidget() != dialog;
+      if (!closed_by_quick_press) QTimer::singleShot(0, dialog, &QWidget::close);
+    });
+    type_text(app->guess_entry(), "yanlış");
+    send_return(pressed_at);
+    settle();
+    next_input_time(2000);
+
+    QVERIFY(closed_by_quick_press);
   }
 
   // The second click lands where the first button and a button of the next
