@@ -85,6 +85,16 @@ const QString GAME_ZOR = QStringLiteral("game: Seviye: ZOR | Kalan: 51 | \u2764\
 
 using Setup = std::function<void(DiliziApp&)>;
 
+// A window whose dialogs are Qt's own, modal in a nested event loop as the
+// program's are, shown and active; null when it did not become active.
+std::unique_ptr<DiliziApp> active_window(QtPlatform& dialogs) {
+  auto app = std::make_unique<DiliziApp>(dialogs, 5077);
+  if (!show_and_expose(*app)) return nullptr;
+  app->activateWindow();
+  if (!QTest::qWaitForWindowActive(app.get())) return nullptr;
+  return app;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Repeats)
@@ -180,10 +190,8 @@ class HeldInputTest : public QObject {
     QFETCH(QString, title);
     QFETCH(QString, screen_after);
     QtPlatform real_dialogs;
-    auto app = std::make_unique<DiliziApp>(real_dialogs, 5077);
-    QVERIFY(show_and_expose(*app));
-    app->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(app.get()));
+    const auto app = active_window(real_dialogs);
+    QVERIFY(app);
     QVERIFY(open_game(*app, "Zor", lives_answer));
     app->game().lose_life();  // one life left, where lives count
     app->game().lose_life();
@@ -233,10 +241,8 @@ class HeldInputTest : public QObject {
   // still be the key held down, and does not.
   void a_key_let_go_unseen_behind_a_dialog_acts_when_pressed_again() {
     QtPlatform real_dialogs;
-    auto app = std::make_unique<DiliziApp>(real_dialogs, 5077);
-    QVERIFY(show_and_expose(*app));
-    app->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(app.get()));
+    const auto app = active_window(real_dialogs);
+    QVERIFY(app);
     QVERIFY(open_game(*app, "Zor", "Hayır"));
     QWidget* const window = app.get();
 
@@ -268,10 +274,8 @@ class HeldInputTest : public QObject {
   // press, and closes the dialog.
   void a_key_let_go_behind_a_dialog_on_x11_acts_when_pressed_again_at_once() {
     QtPlatform real_dialogs;
-    auto app = std::make_unique<DiliziApp>(real_dialogs, 5077);
-    QVERIFY(show_and_expose(*app));
-    app->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(app.get()));
+    const auto app = active_window(real_dialogs);
+    QVERIFY(app);
     QVERIFY(open_game(*app, "Zor", "Hayır"));
     QWidget* const window = app.get();
 
