@@ -1,6 +1,5 @@
 #include "dilizi_app.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QPalette>
 #include <QVBoxLayout>
@@ -9,47 +8,9 @@
 #include "color_button.h"
 #include "input_guard.h"
 #include "keyboard.h"
+#include "update_hold.h"
 
 namespace dilizi {
-
-// Holds back the window's painting while a new screen comes up, and lets
-// it paint once, when the new widgets have been shown and laid out. Showing
-// a widget posts an update of low priority for it, after any paint already
-// asked for (by the pressed button, say); the window would paint the new
-// screen for that request and then again for the updates. So while the
-// hold is on, the window's paint requests wait, and the hold ends through
-// an event of the same low priority that goes to the back of the queue
-// twice: behind what the screen's build posted, and behind what delivering
-// that posted in turn. Then one request paints all that has changed.
-class DiliziApp::UpdateHold final : public QObject {
- public:
-  explicit UpdateHold(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
-
-  void hold() {
-    if (queues_left_ > 0) return;  // held already, by another screen in the same handler
-    queues_left_ = 2;
-    QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
-  }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    return watched == &window_ && event->type() == QEvent::UpdateRequest && queues_left_ > 0;
-  }
-
- protected:
-  bool event(QEvent* event) override {
-    if (event->type() != QEvent::User) return QObject::event(event);
-    if (--queues_left_ > 0) {
-      QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
-    } else {
-      QCoreApplication::postEvent(&window_, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
-    }
-    return true;
-  }
-
- private:
-  QWidget& window_;
-  int queues_left_ = 0;
-};
 
 const Palette LIGHT_PALETTE{"#f4f4f9", "#ffffff", "#000000", "#000000", "#e0e0e0", "🌙 Koyu Mod"};
 const Palette DARK_PALETTE{"#121212", "#1e1e1e", "#ffffff", "#ffffff", "#2d2d2d", "☀️ Açık Mod"};

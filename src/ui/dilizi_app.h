@@ -17,6 +17,7 @@
 namespace dilizi {
 
 class ColorButton;
+class UpdateHold;
 
 // The colours and the theme button text of one theme.
 struct Palette {
@@ -88,8 +89,6 @@ class DiliziApp : public QWidget {
 
  private:
   DiliziApp(Platform& platform, GameState game, QWidget* parent);
-
-  class UpdateHold;
 
   // Records `screen` as the one that a theme switch builds again, empties
   // the container and adds the top bar: the start of every screen.
