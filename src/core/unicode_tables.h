@@ -52,6 +52,15 @@ extern const std::size_t composition_count;
 // lower-case mapping is the character itself.
 extern const std::uint64_t plain_bmp[];
 
+// The characters of Extended_Pictographic, as sorted spans that neither
+// touch nor overlap.
+struct CodePointSpan {
+  char32_t first;
+  char32_t last;
+};
+extern const CodePointSpan extended_pictographic[];
+extern const std::size_t extended_pictographic_count;
+
 inline bool is_plain_bmp(char32_t c) { return (plain_bmp[c >> 6] >> (c & 63)) & 1; }
 
 inline const CharRecord& record(char32_t c) {

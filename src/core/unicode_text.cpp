@@ -324,4 +324,13 @@ bool is_final_sigma(std::string_view text, std::size_t at) {
   return cased_after_ignorables(previous_flags) && !cased_after_ignorables(next_flags);
 }
 
+bool is_extended_pictographic(char32_t c) {
+  const tables::CodePointSpan* const begin = tables::extended_pictographic;
+  const tables::CodePointSpan* const end = begin + tables::extended_pictographic_count;
+  const auto* span = std::upper_bound(begin, end, c, [](char32_t value, const tables::CodePointSpan& candidate) {
+    return value < candidate.first;
+  });
+  return span != begin && c <= (span - 1)->last;
+}
+
 }  // namespace dilizi::unicode

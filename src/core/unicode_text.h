@@ -106,4 +106,8 @@ std::u32string to_lower(std::u32string_view text);
 // that is already lower-cased.
 bool is_final_sigma(std::string_view text, std::size_t at);
 
+// Whether `c` has the Unicode property Extended_Pictographic: the pictographs
+// that emoji are made of, whether or not they are drawn as emoji by default.
+bool is_extended_pictographic(char32_t c);
+
 }  // namespace dilizi::unicode

@@ -219,4 +219,23 @@ TEST(PlainBmp, AgreesWithTheRecords) {
   }
 }
 
+// Values of emoji-data.txt of Unicode 16.0, at the edges of its spans and
+// beside them.
+TEST(ExtendedPictographic, Cases) {
+  struct Case {
+    char32_t c;
+    bool pictographic;
+  };
+  const Case cases[] = {
+      {U'A', false},        {0x00A9, true},  {0x00AA, false}, {0x2194, true},  {0x2199, true},
+      {0x219A, false},      {0x2190, false}, {0x2753, true},  {0x2764, true},  {0x2794, false},
+      {0x1F000, true},      {0x1F0FF, true}, {0x1F10D, true}, {0x1F1E6, false}, {0x1F319, true},
+      {0x1F3FB, false},     {0x1F4C4, true}, {0x1FFFD, true}, {0x1FFFE, false}, {0x20000, false},
+      {0x10FFFF, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(dilizi::unicode::is_extended_pictographic(c.c), c.pictographic) << hex(std::u32string(1, c.c));
+  }
+}
+
 }  // namespace

@@ -57,6 +57,17 @@ def ranges(entries, prop):
         yield first, last, e
 
 
+def merged(spans):
+    """The spans (first, last) sorted, with touching or overlapping ones joined."""
+    out = []
+    for first, last in sorted(spans):
+        if out and first <= out[-1][1] + 1:
+            out[-1] = (out[-1][0], max(out[-1][1], last))
+        else:
+            out.append((first, last))
+    return out
+
+
 def fail(message):
     sys.exit("generate_tables.py: " + message)
 
@@ -64,6 +75,9 @@ def fail(message):
 class Data:
     def __init__(self, ucd):
         self.package_version = load(ucd, "package.json")["version"]
+        self.extended_pictographic = merged(
+            (first, last) for first, last, _ in ranges(load(ucd, "emoji/emoji-data.json")["emoji-data"],
+                                                       "Extended_Pictographic"))
         self.ccc = {}
         self.decomposition = {}  # canonical mappings only, one level
         self.simple_lower = {}
@@ -328,8 +342,12 @@ def render(data, t):
         "const std::uint64_t plain_bmp[%d] = {" % len(t["plain_bmp"]),
     ]
     out += number_lines(t["plain_bmp"], lambda v: "0x%016X" % v, 4)
+    spans = data.extended_pictographic
+    out += ["};", "", "const CodePointSpan extended_pictographic[%d] = {" % len(spans)]
+    out += number_lines(["{0x%04X, 0x%04X}" % span for span in spans], str, 4)
     out += [
         "};",
+        "const std::size_t extended_pictographic_count = %d;" % len(spans),
         "",
         "}  // namespace tables",
         "}  // namespace dilizi::unicode",
@@ -357,6 +375,7 @@ def main():
         "sequence_pool": 2 * len(t["pool"]),
         "compositions": 12 * len(t["pairs"]),
         "plain_bmp": 8 * len(t["plain_bmp"]),
+        "extended_pictographic": 8 * len(data.extended_pictographic),
     }
     print("%s: %d records, %d blocks of %d, %d composition pairs; %s; total %d bytes"
           % (args.out, len(t["records"]), len(t["blocks"]), 1 << t["shift"], len(t["pairs"]),
