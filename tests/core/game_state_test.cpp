@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <numeric>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "word_pools.h"
 
@@ -129,16 +131,86 @@ TEST(GameState, EveryChainCanComeFirst) {
   EXPECT_EQ(first_cards.size(), HARD_LIST.size());
 }
 
-TEST(GameState, WrongGuessesCostLivesUntilTheLast) {
-  GameState state = started("zor", true);
-  EXPECT_EQ(state.check_guess("yanlış"), MoveOutcome::wrong);
-  EXPECT_EQ(state.lives(), 2);
-  EXPECT_EQ(state.check_guess("yanlış"), MoveOutcome::wrong);
-  EXPECT_EQ(state.lives(), 1);
-  const std::size_t remaining = state.remaining_count();
-  EXPECT_EQ(state.check_guess("yanlış"), MoveOutcome::out_of_lives);
-  EXPECT_EQ(state.lives(), 0);
-  EXPECT_EQ(state.remaining_count(), remaining);
+// What each move costs, with lives counting or not, on a card of three
+// forms, which offers a hint.
+enum class Move { wrong_guess, hint, give_up };
+
+struct LifeCase {
+  const char* name;
+  bool lives_enabled;
+  std::vector<std::pair<Move, MoveOutcome>> moves;
+  int lives_after;
+};
+
+TEST(GameState, WhatEachMoveCostsInLives) {
+  const LifeCase cases[] = {
+      {"wrong guesses until the last",
+       true,
+       {{Move::wrong_guess, MoveOutcome::wrong},
+        {Move::wrong_guess, MoveOutcome::wrong},
+        {Move::wrong_guess, MoveOutcome::out_of_lives}},
+       0},
+      {"a hint on the last life",
+       true,
+       {{Move::wrong_guess, MoveOutcome::wrong},
+        {Move::wrong_guess, MoveOutcome::wrong},
+        {Move::hint, MoveOutcome::out_of_lives}},
+       0},
+      {"giving up on the last life",
+       true,
+       {{Move::give_up, MoveOutcome::answer_given},
+        {Move::give_up, MoveOutcome::answer_given},
+        {Move::give_up, MoveOutcome::out_of_lives}},
+       0},
+      {"a hint with lives to spare",
+       true,
+       {{Move::hint, MoveOutcome::hint_given}},
+       2},
+      {"without lives",
+       false,
+       {{Move::wrong_guess, MoveOutcome::wrong},
+        {Move::wrong_guess, MoveOutcome::wrong},
+        {Move::wrong_guess, MoveOutcome::wrong},
+        {Move::wrong_guess, MoveOutcome::wrong},
+        {Move::hint, MoveOutcome::hint_given},
+        {Move::give_up, MoveOutcome::answer_given},
+        {Move::give_up, MoveOutcome::answer_given}},
+       3},
+  };
+  for (const LifeCase& c : cases) {
+    GameState state = started("zor", c.lives_enabled);
+    draw_until(state, "qaŋġı -> qanı -> hangi");
+    const std::size_t remaining = state.remaining_count();
+    std::size_t step = 0;
+    for (const auto& [move, outcome] : c.moves) {
+      ++step;
+      switch (move) {
+        case Move::wrong_guess:
+          EXPECT_EQ(state.check_guess("yanlış"), outcome) << c.name << ", move " << step;
+          break;
+        case Move::hint:
+          EXPECT_EQ(state.use_hint(), outcome) << c.name << ", move " << step;
+          EXPECT_TRUE(state.hint_used()) << c.name;
+          break;
+        case Move::give_up:
+          EXPECT_EQ(state.reveal_answer(), outcome) << c.name << ", move " << step;
+          break;
+      }
+    }
+    EXPECT_EQ(state.lives(), c.lives_after) << c.name;
+    // No move draws the next card.
+    EXPECT_EQ(state.remaining_count(), remaining) << c.name;
+  }
+}
+
+TEST(GameState, WithoutLivesOnlyThePoolEndsTheGame) {
+  GameState state = started("zor", false);
+  for (int round = 0; round < 20; ++round) EXPECT_FALSE(state.lose_life());
+  do {
+    EXPECT_EQ(state.reveal_answer(), MoveOutcome::answer_given);
+  } while (state.next_word());
+  EXPECT_EQ(state.lives(), 3);
+  EXPECT_TRUE(state.current_pool().empty());
 }
 
 TEST(GameState, BlankAndRightGuessesCostNothing) {
@@ -198,37 +270,6 @@ TEST(GameState, TwoFormChainsOfferNoHint) {
   draw_until(state, "erük -> erik");
   EXPECT_FALSE(state.hint_offered());
   EXPECT_EQ(state.visible_steps(), (std::vector<std::string>{"erük"}));
-}
-
-TEST(GameState, HintOrGivingUpOnTheLastLifeEndsTheGame) {
-  GameState hinted = started("zor", true);
-  draw_until(hinted, "qaŋġı -> qanı -> hangi");
-  hinted.check_guess("x");
-  hinted.check_guess("x");
-  EXPECT_EQ(hinted.use_hint(), MoveOutcome::out_of_lives);
-  EXPECT_TRUE(hinted.hint_used());
-  EXPECT_EQ(hinted.lives(), 0);
-
-  GameState gave_up = started("zor", true);
-  EXPECT_EQ(gave_up.reveal_answer(), MoveOutcome::answer_given);
-  EXPECT_EQ(gave_up.reveal_answer(), MoveOutcome::answer_given);
-  EXPECT_EQ(gave_up.reveal_answer(), MoveOutcome::out_of_lives);
-  EXPECT_EQ(gave_up.lives(), 0);
-}
-
-TEST(GameState, WithoutLivesNothingEndsTheGameButThePool) {
-  GameState state = started("zor", false);
-  for (int round = 0; round < 20; ++round) {
-    EXPECT_EQ(state.check_guess("yanlış"), MoveOutcome::wrong);
-    EXPECT_FALSE(state.lose_life());
-  }
-  draw_until(state, "qaŋġı -> qanı -> hangi");
-  EXPECT_EQ(state.use_hint(), MoveOutcome::hint_given);
-  do {
-    EXPECT_EQ(state.reveal_answer(), MoveOutcome::answer_given);
-  } while (state.next_word());
-  EXPECT_EQ(state.lives(), 3);
-  EXPECT_TRUE(state.current_pool().empty());
 }
 
 TEST(GameState, NewGameOverwritesTheLast) {
