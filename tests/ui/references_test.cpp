@@ -219,9 +219,10 @@ class ReferencesTest : public QObject {
     remove_installed_pdf();
   }
 
+  // This test program is built in the folder that the build names here.
   void resource_path_is_beside_the_program() {
-    const QString program_dir = QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();
-    QCOMPARE(resource_path(QStringLiteral("x.pdf")), program_dir + QStringLiteral("/x.pdf"));
+    QCOMPARE(resource_path(QStringLiteral("x.pdf")),
+             QFileInfo(QStringLiteral(DILIZI_TEST_PROGRAM_FOLDER)).canonicalFilePath() + QStringLiteral("/x.pdf"));
   }
 
   void screen_reads_and_looks_as_designed_data() {

@@ -185,13 +185,6 @@ int right_of(const QRect& r) { return r.x() + r.width(); }
 int bottom_of(const QRect& r) { return r.y() + r.height(); }
 int centre_x(const QRect& r) { return r.x() + r.width() / 2; }
 
-// The size of a button of `chars` characters and `lines` lines with the
-// button's default spacing and border.
-QSize button_size(const Label& shown, int chars, int lines) {
-  const QFontMetrics metrics(shown.font());
-  return {chars * metrics.horizontalAdvance(QLatin1Char('0')) + 2 * (8 + 2), lines * metrics.lineSpacing() + 2 * (4 + 2)};
-}
-
 }  // namespace
 
 class WindowTest : public QObject {
@@ -279,15 +272,9 @@ void WindowTest::startsOnTheMainScreenInTheLightTheme() {
   QVERIFY(app.anim_job().isActive());
 
   QCOMPARE(app.saved_guess(), QString());
-  const GameState& game = app.game();
-  QVERIFY(!game.game_level());
-  QVERIFY(game.lives_enabled());
-  QCOMPARE(game.lives(), 0);
-  QVERIFY(game.current_pool().empty());
-  QVERIFY(!game.current_item());
-  QVERIFY(game.steps().empty());
-  QVERIFY(game.target_word().empty());
-  QVERIFY(!game.hint_used());
+  // A game not started yet: how a new game state starts, game_state_test
+  // tells.
+  QVERIFY(!app.game().game_level());
   QCOMPARE(platform_->dialogs().size(), 0);
 }
 
@@ -598,7 +585,9 @@ void WindowTest::mainScreenPlacement() {
   const QRect references_at = geometry_in_window(references);
   QCOMPARE(play_at.y(), bottom_of(strip) + 10 + 10);
   QCOMPARE(references_at.y(), bottom_of(play_at) + 10 + 10);
-  QCOMPARE(play_at.size(), button_size(*play, 18, 1));
+  // 18 digits of bold Helvetica 12 wide and one line high, with the
+  // button's spacing (8 by 4) and border (2) on every side.
+  QCOMPARE(play_at.size(), QSize(182, 34));
   QCOMPARE(references_at.size(), play_at.size());
   QVERIFY(qAbs(centre_x(play_at) - 425) <= 1);
   QCOMPARE(references_at.x(), play_at.x());
@@ -622,7 +611,7 @@ void WindowTest::levelSelectionPlacement() {
     ColorButton* level = button(app.container(), text);
     const QRect at = geometry_in_window(level);
     QCOMPARE(at.y(), above + 6);
-    QCOMPARE(at.size(), button_size(*level, 14, 1));
+    QCOMPARE(at.size(), QSize(146, 34));  // 14 digits wide, one line high
     QVERIFY(qAbs(centre_x(at) - 425) <= 1);
     above = bottom_of(at) + 6;
   }
@@ -655,7 +644,7 @@ void WindowTest::livesQuestionPlacement() {
   QCOMPARE(yes_at.x(), row.x() + 10);
   QCOMPARE(no_at.x(), right_of(yes_at) + 20);
   QCOMPARE(row.width(), yes_at.width() + no_at.width() + 40);
-  QCOMPARE(yes_at.width(), button_size(*yes, 8, 1).width());
+  QCOMPARE(yes_at.width(), 92);  // 8 digits wide
   for (const QRect& centred : {question, line, row}) QVERIFY(qAbs(centre_x(centred) - 425) <= 1);
 }
 
