@@ -133,16 +133,14 @@ ScreenLook expected_look(const QString& screen, const Theme& t, DiliziApp& app) 
              coloured_button("Hayır", 12, "#e74c3c")},
             {{t.bg_color}, {t.card_bg, {2, Relief::groove}}, {t.card_bg}}};
   }
-  // The game screen: its texts come from the card on show.
-  const GameState& game = app.game();
-  QStringList shown_forms;
-  const auto& steps = game.steps();
-  const auto visible_end = game.hint_used() ? steps.end() - 1 : steps.begin() + 1;
-  for (auto form = steps.begin(); form != visible_end; ++form) shown_forms << from_utf8(*form);
-  const QString level = from_utf8(game.game_level().value_or("")).toUpper();
-  const QString info = QStringLiteral("Seviye: %1 | Kalan: %2").arg(level).arg(game.current_pool().size() + 1);
-  const QString lives = QStringLiteral("\u2764\uFE0F Can: %1").arg(game.lives());
-  const QString id = QStringLiteral("ID: #%1").arg(game.current_item()->position + 1);
+  // The game screen on the first card of the fixed shuffle that offers a
+  // hint: "teŋri -> tengri -> tanrı", number 25 of the hard level, drawn
+  // first of its 51.
+  const bool hinted = screen == "game after hint";
+  const QString chain = hinted ? QStringLiteral("teŋri  ➔  tengri  ➔  ?") : QStringLiteral("teŋri  ➔  ?");
+  const QString info = QStringLiteral("Seviye: ZOR | Kalan: 51");
+  const QString lives = hinted ? QStringLiteral("\u2764\uFE0F Can: 2") : QStringLiteral("\u2764\uFE0F Can: 3");
+  const QString id = QStringLiteral("ID: #25");
 
   QList<Look> labels{theme_button_look(t),
                      coloured_button("← Çıkış", 9, "#e74c3c"),
@@ -150,10 +148,9 @@ ScreenLook expected_look(const QString& screen, const Theme& t, DiliziApp& app) 
                      plain(lives, 10, FontStyle::bold, t.bg_color, t.fg_color),
                      plain(id, 9, FontStyle::normal, t.card_bg, t.sub_fg),
                      plain(PROMPT, 11, FontStyle::bold, t.card_bg, t.fg_color),
-                     plain(shown_forms.join(SEPARATOR) + SEPARATOR + "?", 13, FontStyle::bold, t.card_bg, t.fg_color,
-                           700),
+                     plain(chain, 13, FontStyle::bold, t.card_bg, t.fg_color, 700),
                      coloured_button("Tahmin Et", 10, "#2980b9")};
-  if (!game.hint_used() && steps.size() > 2) labels << coloured_button(HINT, 10, "#f39c12");
+  if (!hinted) labels << coloured_button(HINT, 10, "#f39c12");
   labels << coloured_button(SHOW_ANSWER, 10, "#e67e22");
   return {labels,
           {{t.bg_color}, {t.bg_color}, {t.card_bg, {2, Relief::groove}}, {t.card_bg}, {t.card_bg}}};
