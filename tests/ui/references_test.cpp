@@ -32,6 +32,11 @@
 using namespace dilizi;
 using namespace dilizi::testing;
 
+// Makes what stands at the path given, where the user's copy would go, and
+// returns the path to save to; empty when it could not be made.
+using MakeTarget = std::function<QString(const QString&)>;
+Q_DECLARE_METATYPE(MakeTarget)
+
 namespace {
 
 const QByteArray PDF_BYTES = QByteArray("%PDF-1.4\n") + QByteArray(100000, 'x') + QByteArray("\n%%EOF\n");
@@ -410,24 +415,27 @@ class ReferencesTest : public QObject {
   }
 
   void a_target_that_is_no_regular_file_is_refused_at_once_data() {
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("folder") << QStringLiteral("folder");
-    QTest::newRow("named_pipe") << QStringLiteral("pipe");
-    QTest::newRow("device") << QStringLiteral("device");
+    QTest::addColumn<MakeTarget>("make_target");
+    QTest::addColumn<QStringList>("files_after");
+    QTest::newRow("folder") << MakeTarget([](const QString& target) {
+      return QDir().mkpath(target) ? target : QString();
+    }) << QStringList();
+    QTest::newRow("named_pipe") << MakeTarget([](const QString& target) {
+      return ::mkfifo(QFile::encodeName(target).constData(), 0600) == 0 ? target : QString();
+    }) << QStringList{QStringLiteral("hedef.pdf")};
+    QTest::newRow("device") << MakeTarget([](const QString&) { return QStringLiteral("/dev/null"); }) << QStringList();
   }
   void a_target_that_is_no_regular_file_is_refused_at_once() {
-    QFETCH(QString, kind);
-    QString target = folder_->filePath(QStringLiteral("hedef.pdf"));
-    if (kind == QStringLiteral("folder")) QVERIFY(QDir().mkpath(target));
-    if (kind == QStringLiteral("pipe")) QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
-    if (kind == QStringLiteral("device")) target = QStringLiteral("/dev/null");
+    QFETCH(MakeTarget, make_target);
+    QFETCH(QStringList, files_after);
+    const QString target = make_target(folder_->filePath(QStringLiteral("hedef.pdf")));
+    QVERIFY(!target.isEmpty());
     platform_->answer_save(target);
     // Opening a pipe for writing would wait for a reader for ever: the test
     // would end in ctest's time limit.
     press_pdf_button();
     expect_save_failure(target);
-    QCOMPARE(files_in(folder_->path()), kind == QStringLiteral("pipe") ? QStringList{QStringLiteral("hedef.pdf")}
-                                                                       : QStringList());
+    QCOMPARE(files_in(folder_->path()), files_after);
   }
 
   // A full disk in miniature: the file size limit cuts the copy short. Under
