@@ -144,9 +144,7 @@ void GameFlowTest::winningEveryCardOfTheHardLevel() {
   QCOMPARE(app.game().lives(), 3);
   // The title goes on where it stopped, with one step at once.
   QVERIFY(app.anim_job().isActive());
-  Pulse expected = left_at.next();
-  for (int step = 0; step < timer_steps; ++step) expected = expected.next();
-  QCOMPARE(pulse_of(app), expected);
+  QCOMPARE(pulse_of(app), pulse_after(left_at, 1 + timer_steps));
 }
 
 void GameFlowTest::rightGuessIsFoldedButTheDialogShowsTheAnswerAsWritten_data() {

@@ -6,6 +6,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
+
 namespace dilizi::testing {
 
 namespace {
@@ -222,6 +225,17 @@ char* toString(const Pulse& pulse) {
 }
 
 Pulse pulse_of(const DiliziApp& app) { return {app.anim_size(), app.anim_growing()}; }
+
+Pulse pulse_after(Pulse from, int steps) {
+  // One whole period of the title, written out: up from 22 to 28, down
+  // again to 22.
+  static const Pulse PERIOD[] = {{22, true},  {23, true},  {24, true},  {25, true},  {26, true},  {27, true},
+                                 {28, false}, {27, false}, {26, false}, {25, false}, {24, false}, {23, false}};
+  constexpr int LENGTH = std::size(PERIOD);
+  const auto* at = std::find(std::begin(PERIOD), std::end(PERIOD), from);
+  if (at == std::end(PERIOD)) return {0, false};  // no state of the title
+  return PERIOD[(static_cast<int>(at - std::begin(PERIOD)) + steps) % LENGTH];
+}
 
 bool advance_to_card_offering_hint(DiliziApp& app) {
   while (app.guess_entry()) {

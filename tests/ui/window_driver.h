@@ -119,14 +119,12 @@ struct Pulse {
   int size;
   bool growing;
 
-  Pulse next() const {
-    if (growing) return {size + 1, size + 1 < 28};
-    return {size - 1, size - 1 <= 22};
-  }
   friend bool operator==(const Pulse&, const Pulse&) = default;
 };
 char* toString(const Pulse& pulse);
 Pulse pulse_of(const DiliziApp& app);
+// Where the title is `steps` steps of the timer after `from`.
+Pulse pulse_after(Pulse from, int steps = 1);
 
 // Answers cards right through the entry until one offers the hint; false
 // when the game ended first.

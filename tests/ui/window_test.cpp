@@ -335,7 +335,7 @@ void WindowTest::leavingTheMainScreenStopsTheTitleAndComingBackGoesOn() {
 void WindowTest::everyThemeSwitchOnTheMainScreenStepsTheTitleOnce() {
   DiliziApp& app = *app_;
   for (int i = 0; i < 7; ++i) {
-    const Pulse expected = pulse_of(app).next();
+    const Pulse expected = pulse_after(pulse_of(app));
     app.toggle_theme();
     QCOMPARE(pulse_of(app), expected);
     QCOMPARE(app.title_label()->font().pointSize(), expected.size);
