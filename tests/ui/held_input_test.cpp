@@ -7,7 +7,6 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QStyleHints>
 #include <QTest>
@@ -281,11 +280,7 @@ class HeldInputTest : public QObject {
 
     constexpr quint32 RETURN_KEY_CODE = 36;  // where a PC keyboard's Return is, to X
     const auto send_return = [&](ulong time) {
-      QWidget* target = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : window;
-      if (QWidget* focused = target->focusWidget()) target = focused;
-      QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, RETURN_KEY_CODE, 0, 0, QStringLiteral("\r"));
-      press.setTimestamp(time);
-      QApplication::sendEvent(target, &press);
+      send_timed_key(window, QEvent::KeyPress, Qt::Key_Return, time, false, RETURN_KEY_CODE);
     };
     bool closed_by_quick_press = false;
     const ulong pressed_at = next_input_time(1000);

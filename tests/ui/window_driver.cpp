@@ -152,13 +152,14 @@ ulong next_input_time(int step) {
   return static_cast<ulong>(QTest::lastMouseTimestamp);
 }
 
-void send_timed_key(QWidget* window, QEvent::Type type, QKeyCombination key, ulong time, bool auto_repeat) {
+void send_timed_key(QWidget* window, QEvent::Type type, QKeyCombination key, ulong time, bool auto_repeat,
+                    quint32 scan_code) {
   QWidget* target = QApplication::activeModalWidget();
   if (!target) target = window;
   if (QWidget* focused = target->focusWidget()) target = focused;
   const bool printable = !(key.keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier)) && key.key() <= 0xff;
   const QString text = printable ? QString(QChar(key.key())).toLower() : QString();
-  QKeyEvent event(type, key.key(), key.keyboardModifiers(), text, auto_repeat);
+  QKeyEvent event(type, key.key(), key.keyboardModifiers(), scan_code, 0, 0, text, auto_repeat);
   event.setTimestamp(time);
   QApplication::sendEvent(target, &event);
 }

@@ -85,8 +85,10 @@ void press_return(QWidget* widget);
 ulong next_input_time(int step);
 // One key event at `time` where the keyboard's input goes: to a modal
 // dialog if one is open, else to `window`. Like a real key, it is offered to
-// the shortcuts first.
-void send_timed_key(QWidget* window, QEvent::Type type, QKeyCombination key, ulong time, bool auto_repeat = false);
+// the shortcuts first. `scan_code`, when given, is the key's place as the
+// window system reports it.
+void send_timed_key(QWidget* window, QEvent::Type type, QKeyCombination key, ulong time, bool auto_repeat = false,
+                    quint32 scan_code = 0);
 
 // The parts of the game screen on show; null when not on show.
 struct GameScreen {
