@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "answer_folding.h"
+#include "answer_folding_detail.h"
 #include "icu_fold.h"
 #include "unicode_text.h"
 #include "word_pool_data.h"
@@ -183,7 +184,12 @@ void run(benchmark::State& state, Fold fold, const std::string& text) {
 
 int main(int argc, char** argv) {
   const std::vector<Input> all = inputs();
+  // A figure for a wrong result would mean nothing.
   for (const Input& input : all) {
+    if (dilizi::tr_lower(input.text) != dilizi::detail::tr_lower_by_definition(input.text)) {
+      std::fprintf(stderr, "the one-pass folding and the definition disagree on %s\n", input.name.c_str());
+      return 1;
+    }
     if (input.same_result_expected && dilizi::tr_lower(input.text) != dilizi::icu::fold(input.text)) {
       std::fprintf(stderr, "tr_lower and ICU disagree on %s\n", input.name.c_str());
       return 1;

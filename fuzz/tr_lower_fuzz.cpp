@@ -1,6 +1,6 @@
 // tr_lower on arbitrary bytes: the result is well-formed UTF-8 without
-// blanks at either end, the one-pass folding agrees with the step-by-step
-// one, and both agree with ICU wherever ICU knows every character.
+// blanks at either end, the one-pass folding agrees with the definition,
+// and both agree with ICU wherever ICU knows every character.
 
 #include <cstddef>
 #include <cstdint>
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(code_points->empty() || !fuzz::is_blank(code_points->front()));
   FUZZ_CHECK(code_points->empty() || !fuzz::is_blank(code_points->back()));
 
-  FUZZ_CHECK(folded == dilizi::detail::tr_lower_reference(input));
+  FUZZ_CHECK(folded == dilizi::detail::tr_lower_by_definition(input));
 
   if (input.find(changed_since_icu) == std::string_view::npos && dilizi::icu::knows_every_character(input)) {
     FUZZ_CHECK(folded == dilizi::icu::fold(input));

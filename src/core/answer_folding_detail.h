@@ -1,15 +1,19 @@
 #pragma once
 
-// For the tests and fuzz targets only: the folding written step by step,
-// which the fast tr_lower must always agree with.
+// The folding by its definition, step by step. The one-pass folding that
+// tr_lower uses shares its Turkish replacement; the tests and fuzz targets
+// hold the one-pass result to the definition's.
 
 #include <string>
 #include <string_view>
 
 namespace dilizi::detail {
 
-// tr_lower done the plain way: decode the whole text, NFC, the Turkish
-// capitals, the lower-case mapping, encode, trim.
-std::string tr_lower_reference(std::string_view text);
+// tr_lower by its definition: NFC, the Turkish capitals, the default
+// lower-case mapping, trimming, each over the whole text.
+std::string tr_lower_by_definition(std::string_view text);
+
+// Steps 2 and 3: İ becomes i and I becomes ı; every other character stays.
+char32_t turkish_capital_replaced(char32_t c);
 
 }  // namespace dilizi::detail

@@ -47,10 +47,6 @@ extern const char16_t sequence_pool[];
 // Primary composites, sorted by (first, second).
 extern const CompositionPair compositions[];
 extern const std::size_t composition_count;
-// Bit c (word c / 64, bit c % 64) is set for the BMP characters that fold
-// to themselves on their own: starters that are NFC_QC=Yes and whose
-// lower-case mapping is the character itself.
-extern const std::uint64_t plain_bmp[];
 
 // The characters of Extended_Pictographic, as sorted spans that neither
 // touch nor overlap.
@@ -60,8 +56,6 @@ struct CodePointSpan {
 };
 extern const CodePointSpan extended_pictographic[];
 extern const std::size_t extended_pictographic_count;
-
-inline bool is_plain_bmp(char32_t c) { return (plain_bmp[c >> 6] >> (c & 63)) & 1; }
 
 inline const CharRecord& record(char32_t c) {
   // Code points beyond Unicode (only reachable from a u32string built by

@@ -10,8 +10,6 @@ namespace dilizi::unicode {
 
 namespace {
 
-constexpr char32_t replacement_character = 0xFFFD;
-
 // Hangul syllables are composed and decomposed arithmetically (Unicode
 // Standard, section 3.12) instead of filling the tables with 11172 entries.
 constexpr char32_t hangul_s_base = 0xAC00;
@@ -57,10 +55,11 @@ void append_decomposition(std::u32string& out, char32_t c) {
   }
 }
 
-// Stable sort of every run of non-starters by combining class.
-void canonical_order(std::u32string& s) {
+// Stable sort of every run of non-starters in s[from, end) by combining
+// class.
+void canonical_order(std::u32string& s, std::size_t from) {
   const auto by_class = [](char32_t a, char32_t b) { return ccc_of(a) < ccc_of(b); };
-  std::size_t i = 0;
+  std::size_t i = from;
   while (i < s.size()) {
     if (ccc_of(s[i]) == 0) {
       ++i;
@@ -109,13 +108,14 @@ char32_t primary_composite(char32_t first, char32_t second) {
 
 namespace {
 
-// Canonical composition of a decomposed, canonically ordered string, in place.
-void compose(std::u32string& s) {
+// Canonical composition of s[from, end), decomposed and canonically
+// ordered, in place.
+void compose(std::u32string& s, std::size_t from) {
   constexpr std::size_t none = static_cast<std::size_t>(-1);
   std::size_t starter = none;
   std::uint8_t last_class = 0;  // class of the last character kept after the starter
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
+  std::size_t kept = from;
+  for (std::size_t i = from; i < s.size(); ++i) {
     const char32_t c = s[i];
     const auto& r = tables::record(c);
     // Only NFC_QC=Maybe characters are ever the second half of a primary
@@ -135,54 +135,6 @@ void compose(std::u32string& s) {
     s[kept++] = c;
   }
   s.resize(kept);
-}
-
-// Writes the NFC of `text` to `out` and returns true, or returns false
-// without touching `out` when the quick check shows `text` is NFC already.
-bool normalize(std::u32string_view text, std::u32string& out) {
-  const std::size_t n = text.size();
-  bool rewriting = false;
-  std::size_t copied = 0;  // text[0, copied) has been written to out
-  std::size_t segment = 0;  // last boundary: where renormalising would start
-  std::uint8_t last_class = 0;
-  std::u32string scratch;
-  std::size_t i = 0;
-  while (i < n) {
-    const char32_t c = text[i];
-    if (c < tables::nfc_trivial_below) {
-      segment = i++;
-      last_class = 0;
-      continue;
-    }
-    const auto& r = tables::record(c);
-    if (qc_of(r) == tables::qc_yes) {
-      if (r.ccc == 0) {
-        segment = i++;
-        last_class = 0;
-        continue;
-      }
-      if (r.ccc >= last_class) {
-        last_class = r.ccc;
-        ++i;
-        continue;
-      }
-    }
-    // The quick check failed here: renormalise from the last boundary to
-    // the next one and copy everything else unchanged.
-    std::size_t end = i + 1;
-    while (end < n && !is_nfc_boundary(text[end])) ++end;
-    if (!rewriting) {
-      out.clear();
-      out.reserve(n + n / 8 + 4);
-      rewriting = true;
-    }
-    out.append(text.substr(copied, segment - copied));
-    append_nfc_segment(text.substr(segment, end - segment), out, scratch);
-    copied = segment = i = end;
-    last_class = 0;
-  }
-  if (rewriting) out.append(text.substr(copied));
-  return rewriting;
 }
 
 // Whether the first character that is not case-ignorable, among those that
@@ -211,33 +163,11 @@ bool is_final_sigma(std::u32string_view text, std::size_t at) {
 
 }  // namespace
 
-bool is_nfc_boundary(char32_t c) {
-  if (c < tables::nfc_trivial_below) return true;
-  const auto& r = tables::record(c);
-  return r.ccc == 0 && qc_of(r) == tables::qc_yes;
-}
-
-void append_nfc_segment(std::u32string_view segment, std::u32string& out, std::u32string& scratch) {
-  // The usual case of typed text, a letter and one combining mark, neither
-  // of which decomposes, needs neither decomposing nor reordering.
-  if (segment.size() == 2) {
-    const auto& first = tables::record(segment[0]);
-    const auto& second = tables::record(segment[1]);
-    if (first.ccc == 0 && first.decomposition == 0 && second.ccc != 0 && second.decomposition == 0 &&
-        (segment[0] < hangul_s_base || segment[0] >= hangul_s_base + hangul_s_count)) {
-      if (const char32_t composite = primary_composite(segment[0], segment[1])) {
-        out.push_back(composite);
-      } else {
-        out += segment;
-      }
-      return;
-    }
-  }
-  scratch.clear();
-  for (const char32_t c : segment) append_decomposition(scratch, c);
-  canonical_order(scratch);
-  compose(scratch);
-  out += scratch;
+void append_nfc(std::u32string_view text, std::u32string& out) {
+  const std::size_t from = out.size();
+  for (const char32_t c : text) append_decomposition(out, c);
+  canonical_order(out, from);
+  compose(out, from);
 }
 
 std::u32string decode_utf8(std::string_view text) {
@@ -252,22 +182,8 @@ std::u32string decode_utf8(std::string_view text) {
 }
 
 void append_utf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-    return;
-  }
-  if (c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) c = replacement_character;
-  if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-  } else if (c < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-  }
-  out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  char bytes[4];
+  out.append(bytes, write_utf8(c, bytes));
 }
 
 std::string encode_utf8(std::u32string_view text) {
@@ -279,13 +195,9 @@ std::string encode_utf8(std::u32string_view text) {
 
 std::u32string to_nfc(std::u32string_view text) {
   std::u32string out;
-  if (!normalize(text, out)) out.assign(text);
+  out.reserve(text.size());
+  append_nfc(text, out);
   return out;
-}
-
-void nfc_in_place(std::u32string& text) {
-  std::u32string out;
-  if (normalize(text, out)) text.swap(out);
 }
 
 std::u32string to_lower(std::u32string_view text) {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "answer_folding_detail.h"
+#include "one_pass_folding.h"
 #include "strict_utf8.h"
 #include "unicode_text.h"
 #include "white_space.h"
@@ -136,18 +137,33 @@ TEST(TrLowerIllFormed, OutputIsAlwaysWellFormed) {
   }
 }
 
-// The one-pass folding against the plain step-by-step one, on strings made
-// of the pieces where the two part ways: ASCII words long enough for the
+// Every character alone, between ASCII letters and after a combining mark:
+// the one-pass folding's tables of characters that fold alone must hold
+// exactly what the definition does with each.
+TEST(TrLowerOnePass, EveryCharacterMatchesTheDefinition) {
+  for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF) continue;
+    std::string one;
+    dilizi::unicode::append_utf8(one, c);
+    for (const std::string& input : {one, "x" + one + "Y", "a\u0301" + one}) {
+      ASSERT_EQ(dilizi::detail::tr_lower_in_one_pass(input), dilizi::detail::tr_lower_by_definition(input))
+          << ::testing::PrintToString(input);
+    }
+  }
+}
+
+// The one-pass folding against the definition, on strings made of the
+// pieces where the two could part: ASCII words long enough for the
 // word-at-a-time path, Turkish letters, combining marks in and out of
 // canonical order, sigmas with case-ignorable neighbours, Hangul that
 // composes, characters that NFC replaces, white space and stray bytes.
-TEST(TrLowerFastPath, MatchesReference) {
+TEST(TrLowerOnePass, MatchesTheDefinitionOnMixtures) {
   const std::string_view pieces[] = {
       "KIRLANGIC", "kirlangic", "elmalar ve armutlar", "I", "i", "İ", "ı", "Ç", "ğ", "Ş", "Â", "ë",
       "\u0307", "\u0327", "\u0306", "\u0308", "\u0301", "\u0316", "\u0345", "\u05B0", "\u0F71",
       "Σ", "ΣΑ", "Α", "'", "\u00AD", "\u200B", ".", "\U0001171E", "\u1100", "\u1161", "\u11A8", "\uAC00",
       "\u2126", "\u0958", "\uFB2C", "\U0001D160", "\u2000", " ", "\t", "\u00A0", "\u3000", "\x80",
-      "\xC4", "\xE0\xA0", "\xF0\x9F", "\xFF", "\xCE", "Ⱥ", "\u1E9E", "\u0130\u0301",
+      "\xC4", "\xE0\xA0", "\xF0\x9F", "\xF0\x90\x80", "\xFF", "\xCE", "Ⱥ", "\u1E9E", "\u0130\u0301",
   };
   std::mt19937 rng(5811);
   std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
@@ -162,7 +178,8 @@ TEST(TrLowerFastPath, MatchesReference) {
         input += pieces[pick(rng)];
       }
     }
-    ASSERT_EQ(dilizi::tr_lower(input), dilizi::detail::tr_lower_reference(input)) << ::testing::PrintToString(input);
+    ASSERT_EQ(dilizi::detail::tr_lower_in_one_pass(input), dilizi::detail::tr_lower_by_definition(input))
+        << ::testing::PrintToString(input);
   }
 }
 

@@ -13,7 +13,6 @@ namespace {
 
 using dilizi::unicode::decode_utf8;
 using dilizi::unicode::encode_utf8;
-using dilizi::unicode::nfc_in_place;
 using dilizi::unicode::to_lower;
 using dilizi::unicode::to_nfc;
 
@@ -98,9 +97,6 @@ class Nfc : public ::testing::TestWithParam<MappingCase> {};
 TEST_P(Nfc, Normalizes) {
   const MappingCase& c = GetParam();
   EXPECT_EQ(hex(to_nfc(c.input)), hex(c.expected));
-  std::u32string in_place(c.input);
-  nfc_in_place(in_place);
-  EXPECT_EQ(hex(in_place), hex(c.expected));
 }
 
 // clang-format off
@@ -206,17 +202,6 @@ TEST(LowerCase, KeepsWhatFinalSigmaLooksAt) {
     }
   }
   EXPECT_EQ(mismatches, 0u);
-}
-
-// The generated bitmap of BMP characters that the folding copies as they
-// are must agree with the records it was derived beside.
-TEST(PlainBmp, AgreesWithTheRecords) {
-  for (char32_t c = 0; c < 0x10000; ++c) {
-    if (c >= 0xD800 && c <= 0xDFFF) continue;
-    const std::u32string one(1, c);
-    const bool plain = dilizi::unicode::is_nfc_boundary(c) && to_lower(one) == one;
-    ASSERT_EQ(dilizi::unicode::tables::is_plain_bmp(c), plain) << hex(one);
-  }
 }
 
 // Values of emoji-data.txt of Unicode 16.0, at the edges of its spans and

@@ -273,17 +273,7 @@ def build(data):
     trivial_below = next(cp for cp in range(MAX_CP + 1)
                          if data.ccc.get(cp, 0) or data.nfc_qc.get(cp, QC_YES) != QC_YES)
 
-    # BMP characters that fold to themselves on their own: NFC boundaries
-    # (starters that are NFC_QC=Yes) whose lower-case mapping is the
-    # character itself. One bit each, in 64-bit words.
-    plain_bmp = [0] * (0x10000 // 64)
-    for cp in range(0x10000):
-        if (data.ccc.get(cp, 0) == 0 and data.nfc_qc.get(cp, QC_YES) == QC_YES
-                and data.lower_mapping(cp) == [cp]):
-            plain_bmp[cp // 64] |= 1 << (cp % 64)
-
     return {
-        "plain_bmp": plain_bmp,
         "records": records,
         "shift": shift,
         "index": index,
@@ -338,12 +328,9 @@ def render(data, t):
     out += [
         "};",
         "const std::size_t composition_count = %d;" % len(t["pairs"]),
-        "",
-        "const std::uint64_t plain_bmp[%d] = {" % len(t["plain_bmp"]),
     ]
-    out += number_lines(t["plain_bmp"], lambda v: "0x%016X" % v, 4)
     spans = data.extended_pictographic
-    out += ["};", "", "const CodePointSpan extended_pictographic[%d] = {" % len(spans)]
+    out += ["", "const CodePointSpan extended_pictographic[%d] = {" % len(spans)]
     out += number_lines(["{0x%04X, 0x%04X}" % span for span in spans], str, 4)
     out += [
         "};",
@@ -374,7 +361,6 @@ def main():
         "blocks": 2 * sum(len(b) for b in t["blocks"]),
         "sequence_pool": 2 * len(t["pool"]),
         "compositions": 12 * len(t["pairs"]),
-        "plain_bmp": 8 * len(t["plain_bmp"]),
         "extended_pictographic": 8 * len(data.extended_pictographic),
     }
     print("%s: %d records, %d blocks of %d, %d composition pairs; %s; total %d bytes"
