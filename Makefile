@@ -42,10 +42,13 @@ run: run-deps
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target dilizi
 	$(BUILD_DIR)/dilizi
 
+# The plain tree regenerates the Unicode tables and extracts the Unicode test
+# data; the sanitizer tree runs its tests on the data extracted there.
 test: deps $(UCD_DIR)/.fetched
 	ucd=$$(test -f $(UCD_PACKAGE)/package.json && echo "$(abspath $(UCD_PACKAGE))"); \
+	data=$${ucd:+$(abspath $(BUILD_DIR))/unicode/test_data}; \
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) -DDILIZI_BUILD_TESTS=ON -DDILIZI_UCD_DIR="$$ucd" >/dev/null && \
-	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS) -DDILIZI_SANITIZE=ON -DDILIZI_BUILD_TESTS=ON -DDILIZI_UCD_DIR="$$ucd" >/dev/null
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS) -DDILIZI_SANITIZE=ON -DDILIZI_BUILD_TESTS=ON -DDILIZI_UCD_DIR= -DDILIZI_UNICODE_TEST_DATA="$$data" >/dev/null
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 	cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
 	cmake --build $(SANITIZE_DIR) -j$(JOBS)

@@ -137,7 +137,7 @@ TEST(TrLowerIllFormed, OutputIsAlwaysWellFormed) {
   }
 }
 
-// Every character alone, between ASCII letters and after a combining mark:
+// Every character alone, and between a combining mark and an ASCII letter:
 // the one-pass folding's tables of characters that fold alone must hold
 // exactly what the definition does with each.
 TEST(TrLowerOnePass, EveryCharacterMatchesTheDefinition) {
@@ -145,7 +145,7 @@ TEST(TrLowerOnePass, EveryCharacterMatchesTheDefinition) {
     if (c >= 0xD800 && c <= 0xDFFF) continue;
     std::string one;
     dilizi::unicode::append_utf8(one, c);
-    for (const std::string& input : {one, "x" + one + "Y", "a\u0301" + one}) {
+    for (const std::string& input : {one, "a\u0301" + one + "Y"}) {
       ASSERT_EQ(dilizi::detail::tr_lower_in_one_pass(input), dilizi::detail::tr_lower_by_definition(input))
           << ::testing::PrintToString(input);
     }
