@@ -15,6 +15,7 @@
 #include "scripted_platform.h"
 #include "test_main.h"
 #include "window_driver.h"
+#include "window_test_case.h"
 
 using namespace dilizi;
 using namespace dilizi::testing;
@@ -83,13 +84,13 @@ QString focused() {
 
 }  // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public WindowTestCase {
   Q_OBJECT
 
- private slots:
-  void init();
-  void cleanup();
+ public:
+  AccessibilityTest() : WindowTestCase(1923, Activation::active) {}
 
+ private slots:
   void spokenTextLeavesOutPictographs_data();
   void spokenTextLeavesOutPictographs();
   void eachScreenIsNamedWithPressActionsAndKeys_data();
@@ -99,20 +100,7 @@ class AccessibilityTest : public QObject {
   void pressRunsTheClickAfterTheCallAndOnlyOnItsOwnScreen();
   void linkIsPressedThroughItsAction();
   void entryTakingTheFocusTellsEachCard();
-
- private:
-  std::unique_ptr<ScriptedPlatform> platform_;
-  std::unique_ptr<DiliziApp> app_;
 };
-
-void AccessibilityTest::init() {
-  fail_on_qt_warnings();
-  QVERIFY(open_window(platform_, app_, 1923));
-  app_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(app_.get()));
-}
-
-void AccessibilityTest::cleanup() { close_window(platform_, app_); }
 
 void AccessibilityTest::spokenTextLeavesOutPictographs_data() {
   QTest::addColumn<QString>("shown");

@@ -26,6 +26,7 @@
 #include "scripted_platform.h"
 #include "test_main.h"
 #include "window_driver.h"
+#include "window_test_case.h"
 
 using namespace dilizi;
 using namespace dilizi::testing;
@@ -151,23 +152,16 @@ Q_DECLARE_METATYPE(Door)
 Q_DECLARE_METATYPE(Step)
 Q_DECLARE_METATYPE(dilizi::testing::Dialog)
 
-class DialogDoorsTest : public QObject {
+class DialogDoorsTest : public WindowTestCase {
   Q_OBJECT
 
+ public:
+  DialogDoorsTest() : WindowTestCase(4211, Activation::active) {}
+
+ private:
+  void after_closing() override { QFile::remove(installed_pdf()); }
+
  private slots:
-  void init() {
-    fail_on_qt_warnings();
-    QVERIFY(open_window(platform_, app_, 4211));
-    app_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(app_.get()));
-  }
-
-  void cleanup() {
-    platform_->on_dialog = nullptr;
-    close_window(platform_, app_);
-    QFile::remove(installed_pdf());
-  }
-
   void nothing_acts_while_a_dialog_waits_data() {
     QTest::addColumn<Step>("setup");
     QTest::addColumn<Step>("open_dialog");
@@ -321,9 +315,6 @@ class DialogDoorsTest : public QObject {
     QAccessible::setActive(false);
   }
 
- private:
-  std::unique_ptr<ScriptedPlatform> platform_;
-  std::unique_ptr<DiliziApp> app_;
 };
 
 DILIZI_TEST_MAIN(DialogDoorsTest)

@@ -7,11 +7,15 @@
 #include <QSet>
 #include <QTest>
 
+#include <functional>
+#include <optional>
+
 #include "color_button.h"
 #include "dilizi_app.h"
 #include "scripted_platform.h"
 #include "test_main.h"
 #include "window_driver.h"
+#include "window_test_case.h"
 
 using namespace dilizi;
 using namespace dilizi::testing;
@@ -56,15 +60,42 @@ bool on_main_screen(const DiliziApp& app) {
   return app.title_label() && button(app.container(), "Oyna") && !app.guess_entry();
 }
 
+// What the player makes of the answer when typing it.
+using Disguise = std::function<QString(const QString&)>;
+
+// Makes the last move of a game with one life left and returns the dialogs
+// it must bring; nothing when the move could not be made.
+using LastMove = std::function<std::optional<QList<Dialog>>(DiliziApp&, ScriptedPlatform&, const QString& answer)>;
+
+std::optional<QList<Dialog>> last_wrong_guess(DiliziApp& app, ScriptedPlatform&, const QString& answer) {
+  if (!guess(app, WRONG_GUESS)) return std::nullopt;
+  return QList<Dialog>{out_of_lives_with(answer)};
+}
+
+std::optional<QList<Dialog>> last_hint(DiliziApp& app, ScriptedPlatform&, const QString&) {
+  click(game_screen(app).hint);
+  // The hint names no answer.
+  return QList<Dialog>{{Kind::warning, "Oyun Bitti", "Canlarınız bitti! Ana ekrana dönülüyor."}};
+}
+
+std::optional<QList<Dialog>> last_giving_up(DiliziApp& app, ScriptedPlatform& platform, const QString& answer) {
+  platform.answer_yes_no(true);
+  click(game_screen(app).show_answer);
+  return QList<Dialog>{ARE_YOU_SURE, out_of_lives_with(answer)};
+}
+
 }  // namespace
 
-class GameFlowTest : public QObject {
+Q_DECLARE_METATYPE(Disguise)
+Q_DECLARE_METATYPE(LastMove)
+
+class GameFlowTest : public WindowTestCase {
   Q_OBJECT
 
- private slots:
-  void init();
-  void cleanup();
+ public:
+  GameFlowTest() : WindowTestCase(1923) {}
 
+ private slots:
   void winningEveryCardOfTheHardLevel();
   void rightGuessIsFoldedButTheDialogShowsTheAnswerAsWritten_data();
   void rightGuessIsFoldedButTheDialogShowsTheAnswerAsWritten();
@@ -78,18 +109,7 @@ class GameFlowTest : public QObject {
   void blankGuessIsIgnored();
   void exitLeadsToTheLevelSelectionAndANewGameStartsAfresh();
   void embeddedWindowPulsesItsTitleAndJudgesGuesses();
-
- private:
-  std::unique_ptr<ScriptedPlatform> platform_;
-  std::unique_ptr<DiliziApp> app_;
 };
-
-void GameFlowTest::init() {
-  fail_on_qt_warnings();
-  QVERIFY(open_window(platform_, app_, 1923));
-}
-
-void GameFlowTest::cleanup() { close_window(platform_, app_); }
 
 void GameFlowTest::winningEveryCardOfTheHardLevel() {
   DiliziApp& app = *app_;
@@ -148,20 +168,21 @@ void GameFlowTest::winningEveryCardOfTheHardLevel() {
 }
 
 void GameFlowTest::rightGuessIsFoldedButTheDialogShowsTheAnswerAsWritten_data() {
-  QTest::addColumn<QString>("how");
-  QTest::newRow("Turkish capitals") << "capitals";
-  QTest::newRow("blanks around it") << "blanks";
-  QTest::newRow("capitals and blanks") << "both";
+  QTest::addColumn<Disguise>("disguise");
+  QTest::newRow("Turkish capitals") << Disguise(turkish_capitals);
+  QTest::newRow("blanks around it") << Disguise([](const QString& answer) { return "  " + answer + " "; });
+  QTest::newRow("capitals and blanks") << Disguise([](const QString& answer) {
+    return "  " + turkish_capitals(answer) + " ";
+  });
 }
 
 void GameFlowTest::rightGuessIsFoldedButTheDialogShowsTheAnswerAsWritten() {
-  QFETCH(QString, how);
+  QFETCH(Disguise, disguise);
   DiliziApp& app = *app_;
   QVERIFY(open_game(app, "Kolay", "Evet"));
   const auto first_card = app.game().current_item();
   const QString answer = answer_of(app);
-  QString typed = how == "blanks" ? answer : turkish_capitals(answer);
-  if (how != "capitals") typed = "  " + typed + " ";
+  const QString typed = disguise(answer);
   QVERIFY(typed != answer);
 
   QVERIFY(guess(app, typed));
@@ -190,17 +211,19 @@ void GameFlowTest::aPastedMebibyteIsJudgedWhole() {
 }
 
 void GameFlowTest::lastLifeEndsTheGame_data() {
-  QTest::addColumn<QString>("last_move");
-  QTest::newRow("wrong guess") << "wrong guess";
-  QTest::newRow("hint") << "hint";
-  QTest::newRow("giving up") << "giving up";
+  QTest::addColumn<bool>("on_a_card_with_a_hint");
+  QTest::addColumn<LastMove>("last_move");
+  QTest::newRow("wrong guess") << false << LastMove(last_wrong_guess);
+  QTest::newRow("hint") << true << LastMove(last_hint);
+  QTest::newRow("giving up") << false << LastMove(last_giving_up);
 }
 
 void GameFlowTest::lastLifeEndsTheGame() {
-  QFETCH(QString, last_move);
+  QFETCH(bool, on_a_card_with_a_hint);
+  QFETCH(LastMove, last_move);
   DiliziApp& app = *app_;
   QVERIFY(open_game(app, "Zor", "Evet"));
-  if (last_move == "hint") QVERIFY(advance_to_card_offering_hint(app));
+  if (on_a_card_with_a_hint) QVERIFY(advance_to_card_offering_hint(app));
   platform_->take_dialogs();
   const auto card = app.game().current_item();
   const QString answer = answer_of(app);
@@ -220,23 +243,12 @@ void GameFlowTest::lastLifeEndsTheGame() {
     QCOMPARE(shown.id->text(), card_id);
     QCOMPARE(shown.lives->text(), lives_text(left));
     QCOMPARE(shown.entry->text(), QString());  // the wrong text does not come back
-    if (last_move == "hint") QVERIFY(shown.hint);
+    if (on_a_card_with_a_hint) QVERIFY(shown.hint);
   }
 
-  QList<Dialog> expected;
-  if (last_move == "wrong guess") {
-    QVERIFY(guess(app, WRONG_GUESS));
-    expected << out_of_lives_with(answer);
-  } else if (last_move == "hint") {
-    click(game_screen(app).hint);
-    // The hint names no answer.
-    expected << Dialog{Kind::warning, "Oyun Bitti", "Canlarınız bitti! Ana ekrana dönülüyor."};
-  } else {
-    platform_->answer_yes_no(true);
-    click(game_screen(app).show_answer);
-    expected << ARE_YOU_SURE << out_of_lives_with(answer);
-  }
-  QCOMPARE(platform_->take_dialogs(), expected);
+  const std::optional<QList<Dialog>> expected = last_move(app, *platform_, answer);
+  QVERIFY(expected);
+  QCOMPARE(platform_->take_dialogs(), *expected);
   QCOMPARE(app.game().lives(), 0);
   QVERIFY(on_main_screen(app));
   QVERIFY(app.anim_job().isActive());

@@ -17,6 +17,7 @@
 #include "scripted_platform.h"
 #include "test_main.h"
 #include "window_driver.h"
+#include "window_test_case.h"
 
 using namespace dilizi;
 using namespace dilizi::testing;
@@ -65,13 +66,13 @@ int pixels_of(const QImage& image, const QColor& colour, const QRect& area) {
 
 Q_DECLARE_METATYPE(qreal)
 
-class GuessEntryTest : public QObject {
+class GuessEntryTest : public WindowTestCase {
   Q_OBJECT
 
- private slots:
-  void init();
-  void cleanup();
+ public:
+  GuessEntryTest() : WindowTestCase(1923, Activation::active) {}
 
+ private slots:
   void contextMenuOffersTheLettersWithTheirKeys();
   void menuItemInsertsItsLetterOverTheSelection_data();
   void menuItemInsertsItsLetterOverTheSelection();
@@ -83,23 +84,14 @@ class GuessEntryTest : public QObject {
   void textCursorIsDrawnInTheTextColour();
 
  private:
+  void after_opening() override {
+    QVERIFY(open_game(*app_, "Kolay", "Hayır"));
+    QVERIFY(entry());
+    QVERIFY(entry()->hasFocus());
+  }
+
   GuessEntry* entry() const { return qobject_cast<GuessEntry*>(app_->guess_entry()); }
-
-  std::unique_ptr<ScriptedPlatform> platform_;
-  std::unique_ptr<DiliziApp> app_;
 };
-
-void GuessEntryTest::init() {
-  fail_on_qt_warnings();
-  QVERIFY(open_window(platform_, app_, 1923));
-  app_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(app_.get()));
-  QVERIFY(open_game(*app_, "Kolay", "Hayır"));
-  QVERIFY(entry());
-  QVERIFY(entry()->hasFocus());
-}
-
-void GuessEntryTest::cleanup() { close_window(platform_, app_); }
 
 void GuessEntryTest::contextMenuOffersTheLettersWithTheirKeys() {
   const std::unique_ptr<QMenu> menu(entry()->create_context_menu());

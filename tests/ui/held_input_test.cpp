@@ -19,6 +19,7 @@
 #include "scripted_platform.h"
 #include "test_main.h"
 #include "window_driver.h"
+#include "window_test_case.h"
 
 using namespace dilizi;
 using namespace dilizi::testing;
@@ -99,20 +100,16 @@ std::unique_ptr<DiliziApp> active_window(QtPlatform& dialogs) {
 Q_DECLARE_METATYPE(Repeats)
 Q_DECLARE_METATYPE(Setup)
 
-class HeldInputTest : public QObject {
+class HeldInputTest : public WindowTestCase {
   Q_OBJECT
 
+ public:
+  HeldInputTest() : WindowTestCase(5077, Activation::active) {}
+
+ private:
+  void before_opening() override { next_input_time(1000); }  // well apart from what the test before sent
+
  private slots:
-  void init() {
-    fail_on_qt_warnings();
-    next_input_time(1000);  // well apart from what the test before sent
-    QVERIFY(open_window(platform_, app_, 5077));
-    app_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(app_.get()));
-  }
-
-  void cleanup() { close_window(platform_, app_); }
-
   void a_held_key_acts_once_data() {
     QTest::addColumn<Setup>("setup");
     QTest::addColumn<QKeyCombination>("key");
@@ -365,9 +362,6 @@ class HeldInputTest : public QObject {
     if (app_->guess_entry()) QCOMPARE(app_->game().hint_used(), false);
   }
 
- private:
-  std::unique_ptr<ScriptedPlatform> platform_;
-  std::unique_ptr<DiliziApp> app_;
 };
 
 DILIZI_TEST_MAIN(HeldInputTest)

@@ -10,6 +10,7 @@
 #include "scripted_platform.h"
 #include "test_main.h"
 #include "window_driver.h"
+#include "window_test_case.h"
 
 using namespace dilizi;
 using namespace dilizi::testing;
@@ -41,13 +42,13 @@ const QString GAME_ZOR_3 = QStringLiteral("game: Seviye: ZOR | Kalan: 51 | \u276
 
 }  // namespace
 
-class KeyboardFlowTest : public QObject {
+class KeyboardFlowTest : public WindowTestCase {
   Q_OBJECT
 
- private slots:
-  void init();
-  void cleanup();
+ public:
+  KeyboardFlowTest() : WindowTestCase(1923, Activation::active) {}
 
+ private slots:
   void eachScreenAnswersItsKeys_data();
   void eachScreenAnswersItsKeys();
   void themeKeyWorksOnEveryScreenAndKeepsIt_data();
@@ -55,21 +56,7 @@ class KeyboardFlowTest : public QObject {
   void wholeGamesWithEveryOutcomeByKeyboardAlone();
   void keysUnderAScreenReadersModifierAreItsOwn_data();
   void keysUnderAScreenReadersModifierAreItsOwn();
-
- private:
-  std::unique_ptr<ScriptedPlatform> platform_;
-  std::unique_ptr<DiliziApp> app_;
 };
-
-void KeyboardFlowTest::init() {
-  fail_on_qt_warnings();
-  QVERIFY(open_window(platform_, app_, 1923));
-  // The window's keys work while it is the active window, as on a desktop.
-  app_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(app_.get()));
-}
-
-void KeyboardFlowTest::cleanup() { close_window(platform_, app_); }
 
 void KeyboardFlowTest::eachScreenAnswersItsKeys_data() {
   QTest::addColumn<QKeySequence>("way_there");

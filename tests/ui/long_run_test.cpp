@@ -10,6 +10,7 @@
 #include "scripted_platform.h"
 #include "test_main.h"
 #include "window_driver.h"
+#include "window_test_case.h"
 
 using namespace dilizi;
 using namespace dilizi::testing;
@@ -61,13 +62,13 @@ char* toString(const Card& card) {
 
 }  // namespace
 
-class LongRunTest : public QObject {
+class LongRunTest : public WindowTestCase {
   Q_OBJECT
 
- private slots:
-  void init();
-  void cleanup();
+ public:
+  LongRunTest() : WindowTestCase(9090) {}
 
+ private slots:
   void screensAndThemesOverAndOverLeaveNoWidgetBehindAndKeepTheGame();
 
  private:
@@ -76,17 +77,7 @@ class LongRunTest : public QObject {
   // Presses the theme button and checks that the game screen, if on show,
   // came back as it was.
   bool switch_theme();
-
-  std::unique_ptr<ScriptedPlatform> platform_;
-  std::unique_ptr<DiliziApp> app_;
 };
-
-void LongRunTest::init() {
-  fail_on_qt_warnings();
-  QVERIFY(open_window(platform_, app_, 9090));
-}
-
-void LongRunTest::cleanup() { close_window(platform_, app_); }
 
 bool LongRunTest::click_button(const QString& text) {
   ColorButton* target = button(app_->container(), text);

@@ -10,6 +10,7 @@
 #include "scripted_platform.h"
 #include "test_main.h"
 #include "window_driver.h"
+#include "window_test_case.h"
 
 using namespace dilizi;
 using namespace dilizi::testing;
@@ -57,28 +58,17 @@ class ScreenPaintCounter {
 
 }  // namespace
 
-class PaintingTest : public QObject {
+class PaintingTest : public WindowTestCase {
   Q_OBJECT
 
- private slots:
-  void init();
-  void cleanup();
+ public:
+  PaintingTest() : WindowTestCase(4242) {}
 
+ private slots:
   void screenByMouseIsPaintedOnceNotAgainAfterItsNewWidgetsShow_data();
   void screenByMouseIsPaintedOnceNotAgainAfterItsNewWidgetsShow();
   void titlePulsePaintsNothingBeyondItsStrip();
-
- private:
-  std::unique_ptr<ScriptedPlatform> platform_;
-  std::unique_ptr<DiliziApp> app_;
 };
-
-void PaintingTest::init() {
-  fail_on_qt_warnings();
-  QVERIFY(open_window(platform_, app_, 4242));
-}
-
-void PaintingTest::cleanup() { close_window(platform_, app_); }
 
 void PaintingTest::screenByMouseIsPaintedOnceNotAgainAfterItsNewWidgetsShow_data() {
   QTest::addColumn<QStringList>("path");

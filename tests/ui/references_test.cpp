@@ -28,6 +28,7 @@
 #include "scripted_platform.h"
 #include "test_main.h"
 #include "window_driver.h"
+#include "window_test_case.h"
 
 using namespace dilizi;
 using namespace dilizi::testing;
@@ -36,6 +37,15 @@ using namespace dilizi::testing;
 // returns the path to save to; empty when it could not be made.
 using MakeTarget = std::function<QString(const QString&)>;
 Q_DECLARE_METATYPE(MakeTarget)
+// Puts what stands where the installed document should be (given first),
+// using the test's folder (given second) for anything else it needs; false
+// when it could not.
+using MakeStandIn = std::function<bool(const QString&, const QString&)>;
+Q_DECLARE_METATYPE(MakeStandIn)
+// A name for the installed document (given first), made in the test's
+// folder (given second) where it needs a link; empty when it could not.
+using NameTheInstalledPdf = std::function<QString(const QString&, const QString&)>;
+Q_DECLARE_METATYPE(NameTheInstalledPdf)
 
 namespace {
 
@@ -175,10 +185,28 @@ QStringList everything_under(const QString& folder) {
 const QString NOT_FOUND =
     QStringLiteral("'kadimsoz_etimoloji_sozlukleri.pdf' dosyası bulunamadı.\nLütfen dosyayı program ile aynı klasöre koyun.");
 
+// A save made to fail: the name chosen (at first kopya.pdf in `folder`),
+// how the child that saves runs, and a small disk that stays mounted while
+// it does.
+struct FailingSave {
+  QString folder;
+  QString target;
+  ChildSetup setup;
+  std::optional<SmallDisk> disk;
+};
+
+// Arranges the failure; false when it could not.
+using ArrangeFailure = std::function<bool(FailingSave&)>;
+
 }  // namespace
 
-class ReferencesTest : public QObject {
+Q_DECLARE_METATYPE(ArrangeFailure)
+
+class ReferencesTest : public WindowTestCase {
   Q_OBJECT
+
+ public:
+  ReferencesTest() : WindowTestCase(1071) {}
 
  private:
   QString installed_pdf() const { return resource_path(PDF_FILENAME); }
@@ -206,23 +234,16 @@ class ReferencesTest : public QObject {
   }
   QStringList files_in(const QString& folder) const { return QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden); }
 
-  std::unique_ptr<ScriptedPlatform> platform_;
-  std::unique_ptr<DiliziApp> app_;
-  std::unique_ptr<QTemporaryDir> folder_;
-
- private slots:
-  void init() {
-    fail_on_qt_warnings();
+  void before_opening() override {
     remove_installed_pdf();
     QVERIFY(write_file(installed_pdf(), PDF_BYTES));
     folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(open_window(platform_, app_, 1071));
   }
+  void after_closing() override { remove_installed_pdf(); }
 
-  void cleanup() {
-    close_window(platform_, app_);
-    remove_installed_pdf();
-  }
+  std::unique_ptr<QTemporaryDir> folder_;
+
+ private slots:
 
   // This test program is built in the folder that the build names here.
   void resource_path_is_beside_the_program() {
@@ -357,18 +378,19 @@ class ReferencesTest : public QObject {
   }
 
   void a_missing_pdf_is_reported_without_a_save_dialog_data() {
-    QTest::addColumn<QString>("stand_in");
-    QTest::newRow("missing") << QString();
-    QTest::newRow("folder_of_that_name") << QStringLiteral("folder");
-    QTest::newRow("dangling_link") << QStringLiteral("dangling");
+    QTest::addColumn<MakeStandIn>("make_stand_in");
+    QTest::newRow("missing") << MakeStandIn([](const QString&, const QString&) { return true; });
+    QTest::newRow("folder_of_that_name") << MakeStandIn([](const QString& installed, const QString&) {
+      return QDir().mkpath(installed);
+    });
+    QTest::newRow("dangling_link") << MakeStandIn([](const QString& installed, const QString& folder) {
+      return QFile::link(folder + QStringLiteral("/yok.pdf"), installed);
+    });
   }
   void a_missing_pdf_is_reported_without_a_save_dialog() {
-    QFETCH(QString, stand_in);
+    QFETCH(MakeStandIn, make_stand_in);
     remove_installed_pdf();
-    if (stand_in == QStringLiteral("folder")) QVERIFY(QDir().mkpath(installed_pdf()));
-    if (stand_in == QStringLiteral("dangling")) {
-      QVERIFY(QFile::link(folder_->filePath(QStringLiteral("yok.pdf")), installed_pdf()));
-    }
+    QVERIFY(make_stand_in(installed_pdf(), folder_->path()));
     press_pdf_button();
     QCOMPARE(platform_->take_dialogs(), (QList<Dialog>{{Dialog::Kind::error, QStringLiteral("Hata"), NOT_FOUND}}));
     // The screen never looks for the file: its name is shown all the same.
@@ -393,21 +415,25 @@ class ReferencesTest : public QObject {
   }
 
   void the_installed_pdf_is_never_its_own_target_data() {
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("same_path") << QStringLiteral("path");
-    QTest::newRow("hard_link") << QStringLiteral("hard");
-    QTest::newRow("symbolic_link") << QStringLiteral("symbolic");
+    QTest::addColumn<NameTheInstalledPdf>("name_it");
+    QTest::newRow("same_path") << NameTheInstalledPdf([](const QString& installed, const QString&) {
+      return installed;
+    });
+    QTest::newRow("hard_link") << NameTheInstalledPdf([](const QString& installed, const QString& folder) {
+      const QString target = folder + QStringLiteral("/sert.pdf");
+      const bool linked =
+          ::link(QFile::encodeName(installed).constData(), QFile::encodeName(target).constData()) == 0;
+      return linked ? target : QString();
+    });
+    QTest::newRow("symbolic_link") << NameTheInstalledPdf([](const QString& installed, const QString& folder) {
+      const QString target = folder + QStringLiteral("/sembolik.pdf");
+      return QFile::link(installed, target) ? target : QString();
+    });
   }
   void the_installed_pdf_is_never_its_own_target() {
-    QFETCH(QString, kind);
-    QString target = installed_pdf();
-    if (kind == QStringLiteral("hard")) {
-      target = folder_->filePath(QStringLiteral("sert.pdf"));
-      QCOMPARE(::link(QFile::encodeName(installed_pdf()).constData(), QFile::encodeName(target).constData()), 0);
-    } else if (kind == QStringLiteral("symbolic")) {
-      target = folder_->filePath(QStringLiteral("sembolik.pdf"));
-      QVERIFY(QFile::link(installed_pdf(), target));
-    }
+    QFETCH(NameTheInstalledPdf, name_it);
+    const QString target = name_it(installed_pdf(), folder_->path());
+    QVERIFY(!target.isEmpty());
     platform_->answer_save(target);
     press_pdf_button();
     expect_save_failure(QStringLiteral("aynı dosya"));
@@ -505,18 +531,51 @@ class ReferencesTest : public QObject {
   // Every failure that the system reports reaches the user in Turkish, with
   // the system's own words after it; Qt's own messages came in English.
   void each_failure_is_told_in_turkish_with_the_system_reason_data() {
+    QTest::addColumn<ArrangeFailure>("arrange");
     QTest::addColumn<QString>("wording");
     QTest::addColumn<int>("error_number");
-    QTest::newRow("missing_folder") << QStringLiteral("böyle bir dosya ya da klasör yok") << ENOENT;
-    QTest::newRow("file_where_a_folder_should_be") << QStringLiteral("yoldaki bir ad klasör değil") << ENOTDIR;
-    QTest::newRow("name_too_long") << QStringLiteral("ad çok uzun; daha kısa bir ad seçin") << ENAMETOOLONG;
-    QTest::newRow("file_too_large") << QStringLiteral("dosya izin verilen boyutu aşıyor") << EFBIG;
-    QTest::newRow("folder_not_writable") << QStringLiteral("klasöre yazılamıyor; başka bir klasör seçin") << EACCES;
-    QTest::newRow("file_not_writable") << QStringLiteral("erişim izni yok") << EACCES;
-    QTest::newRow("read_only_file_system") << QStringLiteral("dosya sistemi salt okunur") << EROFS;
+    QTest::newRow("missing_folder") << ArrangeFailure([](FailingSave& save) {
+      save.target = save.folder + QStringLiteral("/yok/kopya.pdf");
+      return true;
+    }) << QStringLiteral("böyle bir dosya ya da klasör yok") << ENOENT;
+    QTest::newRow("file_where_a_folder_should_be") << ArrangeFailure([](FailingSave& save) {
+      save.target = save.folder + QStringLiteral("/belge.pdf/kopya.pdf");
+      return write_file(save.folder + QStringLiteral("/belge.pdf"), "belge");
+    }) << QStringLiteral("yoldaki bir ad klasör değil") << ENOTDIR;
+    QTest::newRow("name_too_long") << ArrangeFailure([](FailingSave& save) {
+      save.target = save.folder + QLatin1Char('/') + QString(252, QLatin1Char('u')) + QStringLiteral(".pdf");
+      return true;
+    }) << QStringLiteral("ad çok uzun; daha kısa bir ad seçin") << ENAMETOOLONG;
+    QTest::newRow("file_too_large") << ArrangeFailure([](FailingSave& save) {
+      save.setup.file_size_limit = 4096;
+      return true;
+    }) << QStringLiteral("dosya izin verilen boyutu aşıyor") << EFBIG;
+    QTest::newRow("folder_not_writable") << ArrangeFailure([](FailingSave& save) {
+      const QString inner = save.folder + QStringLiteral("/klasor");
+      save.target = inner + QStringLiteral("/kopya.pdf");
+      save.setup.ordinary_user = true;
+      return QDir().mkpath(inner) && QFile::setPermissions(inner, EVERYONE_READS);
+    }) << QStringLiteral("klasöre yazılamıyor; başka bir klasör seçin") << EACCES;
+    QTest::newRow("file_not_writable") << ArrangeFailure([](FailingSave& save) {
+      const QString inner = save.folder + QStringLiteral("/klasor");
+      save.target = inner + QStringLiteral("/kopya.pdf");
+      save.setup.ordinary_user = true;
+      const QFileDevice::Permissions everyone_writes =
+          EVERYONE_READS | QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+      return QDir().mkpath(inner) && QFile::setPermissions(inner, everyone_writes) &&
+             write_file(save.target, "salt okunur") &&
+             QFile::setPermissions(save.target,
+                                   QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    }) << QStringLiteral("erişim izni yok") << EACCES;
+    QTest::newRow("read_only_file_system") << ArrangeFailure([](FailingSave& save) {
+      const QString inner = save.folder + QStringLiteral("/klasor");
+      save.target = inner + QStringLiteral("/kopya.pdf");
+      save.disk.emplace(inner, "ro,size=200k");
+      return true;
+    }) << QStringLiteral("dosya sistemi salt okunur") << EROFS;
   }
   void each_failure_is_told_in_turkish_with_the_system_reason() {
-    const QString case_name = QString::fromLatin1(QTest::currentDataTag());
+    QFETCH(ArrangeFailure, arrange);
     QFETCH(QString, wording);
     QFETCH(int, error_number);
     // "nobody" must reach the folders of the test.
@@ -525,41 +584,15 @@ class ReferencesTest : public QObject {
     const QString source = folder_->filePath(QStringLiteral("kaynak.pdf"));
     QVERIFY(write_file(source, PDF_BYTES));
     QVERIFY(QFile::setPermissions(source, QFile::permissions(source) | QFileDevice::ReadOther));
-    QString target = folder_->filePath(QStringLiteral("kopya.pdf"));
-    ChildSetup setup;
-    std::optional<SmallDisk> disk;
-    const QString inner = folder_->filePath(QStringLiteral("klasor"));
-    const QFileDevice::Permissions everyone_writes =
-        EVERYONE_READS | QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (case_name == QStringLiteral("missing_folder")) {
-      target = folder_->filePath(QStringLiteral("yok/kopya.pdf"));
-    } else if (case_name == QStringLiteral("file_where_a_folder_should_be")) {
-      QVERIFY(write_file(folder_->filePath(QStringLiteral("belge.pdf")), "belge"));
-      target = folder_->filePath(QStringLiteral("belge.pdf/kopya.pdf"));
-    } else if (case_name == QStringLiteral("name_too_long")) {
-      target = folder_->filePath(QString(252, QLatin1Char('u')) + QStringLiteral(".pdf"));
-    } else if (case_name == QStringLiteral("file_too_large")) {
-      setup.file_size_limit = 4096;
-    } else if (case_name == QStringLiteral("folder_not_writable")) {
-      QVERIFY(QDir().mkpath(inner));
-      QVERIFY(QFile::setPermissions(inner, EVERYONE_READS));
-      target = inner + QStringLiteral("/kopya.pdf");
-      setup.ordinary_user = true;
-    } else if (case_name == QStringLiteral("file_not_writable")) {
-      QVERIFY(QDir().mkpath(inner));
-      QVERIFY(QFile::setPermissions(inner, everyone_writes));
-      target = inner + QStringLiteral("/kopya.pdf");
-      QVERIFY(write_file(target, "salt okunur"));
-      QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
-      setup.ordinary_user = true;
-    } else if (case_name == QStringLiteral("read_only_file_system")) {
-      disk.emplace(inner, "ro,size=200k");
-      if (!disk->mounted()) QSKIP("this process may not mount a file system");
-      target = inner + QStringLiteral("/kopya.pdf");
-    }
+    FailingSave save;
+    save.folder = folder_->path();
+    save.target = folder_->filePath(QStringLiteral("kopya.pdf"));
+    QVERIFY(arrange(save));
+    if (save.disk && !save.disk->mounted()) QSKIP("this process may not mount a file system");
+    const QString& target = save.target;
     const QStringList before = everything_under(folder_->path());
 
-    const ChildSave saved = save_in_child(setup, [&] { return save_copy(source, target); });
+    const ChildSave saved = save_in_child(save.setup, [&] { return save_copy(source, target); });
     QVERIFY(saved.survived);
     QCOMPARE(saved.answer, target + QStringLiteral(": ") + explained(wording, error_number));
     QCOMPARE(everything_under(folder_->path()), before);

@@ -54,24 +54,6 @@ bool show_and_expose(QWidget& window) {
   return exposed;
 }
 
-bool open_window(std::unique_ptr<ScriptedPlatform>& platform, std::unique_ptr<DiliziApp>& app,
-                 std::uint64_t seed) {
-  platform = std::make_unique<ScriptedPlatform>();
-  app = std::make_unique<DiliziApp>(*platform, seed);
-  if (!show_and_expose(*app)) return false;
-  move_pointer_away(app.get());
-  return true;
-}
-
-void close_window(std::unique_ptr<ScriptedPlatform>& platform, std::unique_ptr<DiliziApp>& app) {
-  if (platform) {
-    QCOMPARE(platform->unexpected(), QStringList());
-    QCOMPARE(platform->unused_answers(), std::size_t{0});
-  }
-  app.reset();
-  platform.reset();
-}
-
 QRect geometry_in_window(const QWidget* widget) {
   return {widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()};
 }

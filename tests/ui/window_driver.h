@@ -35,14 +35,6 @@ void settle();
 // Shows `window` and waits until the window system has exposed it.
 bool show_and_expose(QWidget& window);
 
-// A fresh window on a fixed shuffle with the scripted platform, shown, with
-// the pointer resting where no widget is: what every window test starts from.
-[[nodiscard]] bool open_window(std::unique_ptr<ScriptedPlatform>& platform, std::unique_ptr<DiliziApp>& app,
-                               std::uint64_t seed);
-// Closes the window after checking that no question came unanswered and
-// that every scripted answer was used.
-void close_window(std::unique_ptr<ScriptedPlatform>& platform, std::unique_ptr<DiliziApp>& app);
-
 // Where `widget` sits in its window, in the window's pixels.
 QRect geometry_in_window(const QWidget* widget);
 

@@ -12,6 +12,7 @@
 #include "scripted_platform.h"
 #include "test_main.h"
 #include "window_driver.h"
+#include "window_test_case.h"
 
 using namespace dilizi;
 using namespace dilizi::testing;
@@ -184,13 +185,13 @@ int centre_x(const QRect& r) { return r.x() + r.width() / 2; }
 
 }  // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public WindowTestCase {
   Q_OBJECT
 
- private slots:
-  void init();
-  void cleanup();
+ public:
+  WindowTest() : WindowTestCase(20240611) {}
 
+ private slots:
   void startsOnTheMainScreenInTheLightTheme();
 
   void titlePulsesBetween22And28();
@@ -215,20 +216,7 @@ class WindowTest : public QObject {
   void livesQuestionPlacement();
   void gameScreenPlacement_data();
   void gameScreenPlacement();
-
- private:
-  // Every test gets a fresh window on a fixed shuffle, shown, with the
-  // pointer resting where no widget is.
-  std::unique_ptr<ScriptedPlatform> platform_;
-  std::unique_ptr<DiliziApp> app_;
 };
-
-void WindowTest::init() {
-  fail_on_qt_warnings();
-  QVERIFY(open_window(platform_, app_, 20240611));
-}
-
-void WindowTest::cleanup() { close_window(platform_, app_); }
 
 void WindowTest::startsOnTheMainScreenInTheLightTheme() {
   DiliziApp& app = *app_;
