@@ -1,4 +1,5 @@
-# Tests of the Unicode layer (src/core/unicode_text.*, answer_folding.cpp).
+# Tests of the Unicode layer (src/core/unicode_text.*, answer_folding.cpp,
+# one_pass_folding.cpp).
 #
 # Included from tests/core/CMakeLists.txt. The same file is also run as a
 # script (cmake -P) by the unicode_tables_up_to_date test; that part comes
