@@ -11,9 +11,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <cstdint>
-#include <memory>
-
 #include "color_button.h"
 #include "dilizi_app.h"
 #include "label.h"
