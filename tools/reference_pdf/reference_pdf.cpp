@@ -1,7 +1,7 @@
 // Writes the reference booklet that is installed beside the game: the two
 // online dictionaries and every chain of the three levels with its card
 // number. Usage: reference_pdf OUTPUT.pdf (in the offscreen platform).
-// Reproducible: the same sources give the same bytes, and the creation date
+// Reproducible: the same sources give the same bytes, and every date in it
 // is SOURCE_DATE_EPOCH when that is set.
 
 #include <QDateTime>
@@ -12,6 +12,8 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QString>
+#include <QTimeZone>
+#include <QUuid>
 #include <QTextDocument>
 
 #include <cstdlib>
@@ -29,6 +31,10 @@ struct LevelSection {
   const char* title;
   const std::vector<std::string>& pool;
 };
+
+// Names the booklets of this game among documents with identifiers made
+// from their content.
+const QUuid BOOKLET_NAMESPACE(QStringLiteral("{5d1b1f0e-6a57-4c1e-9a3e-2f7c0d7e4b21}"));
 
 QString escaped(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
 
@@ -75,9 +81,11 @@ QString booklet() {
   return html;
 }
 
-// Puts the date of SOURCE_DATE_EPOCH in place of the moment of writing.
-// The writer states its date in UTC as "D:YYYYMMDDHHmmSSZ", so the new date
-// has the same length and every offset in the file stays right.
+// Puts the date of SOURCE_DATE_EPOCH in place of the moment of writing,
+// wherever the writer states it: as "D:YYYYMMDDHHmmSSZ" in the document's
+// creation and modification dates, and from Qt 6.8 on also as
+// "YYYY-MM-DDTHH:mm:SS" in its XMP metadata. Both notations of the new date
+// have the same length, so every offset in the file stays right.
 bool date_from_source_epoch(const QString& path, const QByteArray& epoch) {
   bool ok = false;
   const qint64 seconds = epoch.toLongLong(&ok);
@@ -88,9 +96,15 @@ bool date_from_source_epoch(const QString& path, const QByteArray& epoch) {
   const QByteArray key("/CreationDate (D:");
   const qsizetype start = pdf.indexOf(key);
   const qsizetype end = pdf.indexOf(')', start);
-  const QByteArray date = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(u"yyyyMMddHHmmss").toLatin1() + 'Z';
-  if (start < 0 || end < 0 || end - start - key.size() != date.size()) return false;
-  pdf.replace(start + key.size(), date.size(), date);
+  const QDateTime source_date = QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc());
+  const QByteArray pdf_date = source_date.toString(u"yyyyMMddHHmmss").toLatin1() + 'Z';
+  if (start < 0 || end < 0 || end - start - key.size() != pdf_date.size()) return false;
+  const QByteArray written = pdf.mid(start + key.size(), pdf_date.size());
+  const QDateTime written_date = QDateTime::fromString(QString::fromLatin1(written), u"yyyyMMddHHmmss'Z'");
+  if (!written_date.isValid()) return false;
+  pdf.replace("(D:" + written + ')', "(D:" + pdf_date + ')');
+  pdf.replace(written_date.toString(u"yyyy-MM-ddTHH:mm:ss").toLatin1(),
+              source_date.toString(u"yyyy-MM-ddTHH:mm:ss").toLatin1());
   return file.seek(0) && file.write(pdf) == pdf.size();
 }
 
@@ -108,7 +122,13 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   {  // the file is complete once the writer is gone
+    const QString html = booklet();
     QPdfWriter writer(QString::fromLocal8Bit(argv[1]));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt 6.8 gives every document an identifier, by default a random one:
+    // this one is drawn from the booklet's own text.
+    writer.setDocumentId(QUuid::createUuidV5(BOOKLET_NAMESPACE, html.toUtf8()));
+#endif
     writer.setTitle(QStringLiteral("Kadim Söz: Etimoloji Sözlükleri"));
     writer.setCreator(QStringLiteral("DİLİZİ"));
     writer.setPageSize(QPageSize(QPageSize::A4));
@@ -116,7 +136,7 @@ int main(int argc, char* argv[]) {
 
     QTextDocument document;
     document.setDefaultFont(QFont(QStringLiteral("Helvetica"), 10));
-    document.setHtml(booklet());
+    document.setHtml(html);
     // Without a page size of its own the document is laid out on the
     // writer's pages and numbered at their foot.
     document.print(&writer);
