@@ -1,8 +1,9 @@
 // Differential test against ICU, an independent implementation: ICU's NFC
 // followed by its root-locale full lower-casing must agree with
 // to_lower(to_nfc(x)), and its UTF-8 decoder with decode_utf8. The installed
-// ICU carries older Unicode data than the tables, so only characters that
-// already existed in ICU's version are compared.
+// ICU may carry older Unicode data than the tables (Debian 12's has 15.0,
+// Debian 13's 16.0), so only characters that already existed in ICU's
+// version are compared.
 
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -27,24 +30,36 @@ namespace {
 using dilizi::unicode::to_lower;
 using dilizi::unicode::to_nfc;
 
-// Characters whose NFC, lower-case mapping or casing context legitimately
-// changed after the Unicode version of the ICU in use. Strings containing
-// them are not compared; instead each witness must show a real difference,
-// so that an entry cannot outlive its reason.
+using UnicodeVersion = std::array<uint8_t, U_MAX_VERSION_LENGTH>;
+
+UnicodeVersion icu_unicode_version() {
+  UnicodeVersion version{};
+  u_getUnicodeVersion(version.data());
+  return version;
+}
+
+// Characters whose NFC, lower-case mapping or casing context changed in a
+// later Unicode version than an ICU in use may have. Strings containing
+// them are not compared with an ICU older than the change; there, each
+// witness must show a real difference instead, and with a newer ICU none
+// may, so that an entry cannot outlive its reason.
 struct Exception {
   char32_t code_point;
+  UnicodeVersion changed_in;
   std::u32string_view witness;
+
+  bool differs_in_icu() const { return icu_unicode_version() < changed_in; }
 };
 const Exception changed_since_icu[] = {
     // AHOM CONSONANT SIGN MEDIAL RA became a spacing mark (Mn -> Mc) in
     // Unicode 16.0 and so is no longer case-ignorable: between a capital
     // and Σ it now keeps the sigma from being final.
-    {0x1171E, U"\u0391\U0001171E\u03A3"},
+    {0x1171E, {16, 0, 0, 0}, U"\u0391\U0001171E\u03A3"},
 };
 
 bool is_exception(char32_t c) {
   return std::any_of(std::begin(changed_since_icu), std::end(changed_since_icu),
-                     [c](const Exception& e) { return e.code_point == c; });
+                     [c](const Exception& e) { return e.code_point == c && e.differs_in_icu(); });
 }
 
 std::u32string to_utf32(const icu::UnicodeString& s) {
@@ -69,17 +84,13 @@ std::u32string icu_lower_of_nfc(std::u32string_view text) {
 
 // Assigned (not Cn), not a surrogate, and no newer than ICU's Unicode.
 std::vector<char32_t> characters_known_to_icu() {
-  UVersionInfo icu_unicode;
-  u_getUnicodeVersion(icu_unicode);
+  const UnicodeVersion icu_unicode = icu_unicode_version();
   std::vector<char32_t> out;
   for (UChar32 c = 0; c <= 0x10FFFF; ++c) {
     if (U_IS_SURROGATE(c) || u_charType(c) == U_UNASSIGNED) continue;
-    UVersionInfo age;
-    u_charAge(c, age);
-    if (std::lexicographical_compare(icu_unicode, icu_unicode + U_MAX_VERSION_LENGTH, age,
-                                     age + U_MAX_VERSION_LENGTH)) {
-      continue;
-    }
+    UnicodeVersion age{};
+    u_charAge(c, age.data());
+    if (icu_unicode < age) continue;
     out.push_back(static_cast<char32_t>(c));
   }
   return out;
@@ -103,9 +114,13 @@ TEST(IcuDifferential, EveryKnownCodePoint) {
   EXPECT_EQ(mismatches, 0u);
 }
 
-TEST(IcuDifferential, ExceptionsReallyDiffer) {
+TEST(IcuDifferential, ExceptionsDifferOnlyWhereIcuIsOlder) {
   for (const auto& e : changed_since_icu) {
-    EXPECT_NE(hex(to_lower(to_nfc(e.witness))), hex(icu_lower_of_nfc(e.witness))) << hex(e.witness);
+    if (e.differs_in_icu()) {
+      EXPECT_NE(hex(to_lower(to_nfc(e.witness))), hex(icu_lower_of_nfc(e.witness))) << hex(e.witness);
+    } else {
+      EXPECT_EQ(hex(to_lower(to_nfc(e.witness))), hex(icu_lower_of_nfc(e.witness))) << hex(e.witness);
+    }
   }
 }
 
