@@ -45,19 +45,27 @@ bool says_display_is_unreachable(const HeldBackMessage& message) {
          (message.category == "default" && message.text.startsWith(u"Failed to create wl_display"));
 }
 
+// Qt closes each platform it gives up on with these words: it could not
+// find the platform, or could not load it. Qt 6.5 and later say something
+// more first when the X11 platform fails, a guess about a library that
+// counts as no platform given up.
+bool says_platform_is_given_up(const HeldBackMessage& message) {
+  return message.category == "qt.qpa.plugin" && (message.text.startsWith(u"Could not load the Qt platform plugin") ||
+                                                 message.text.startsWith(u"Could not find the Qt platform plugin"));
+}
+
 // Whether Qt gave up only because no display could be reached.
 bool no_display_is_reachable(const HeldBackMessage& fatal) {
   // Other fatal messages come from a platform that was found and started.
   if (!fatal.text.contains(u"no Qt platform plugin could be initialized")) return false;
-  // Qt closes each platform it gives up on with a word of its own, that it
-  // could not find it or could not load it. Each must have said before
-  // that it found no display: a missing platform is not a missing display.
+  // Each platform given up must have said before that it found no display:
+  // a missing platform is not a missing display.
   bool display_unreachable = false;
   int platforms_given_up = 0;
   for (const HeldBackMessage& message : start_up_messages) {
     if (says_display_is_unreachable(message)) {
       display_unreachable = true;
-    } else if (message.category == "qt.qpa.plugin" && (message.type == QtWarningMsg || message.type == QtInfoMsg)) {
+    } else if (says_platform_is_given_up(message)) {
       if (!display_unreachable) return false;
       display_unreachable = false;
       ++platforms_given_up;
