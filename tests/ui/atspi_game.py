@@ -41,12 +41,12 @@ def main():
         reads on focus."""
 
         def announced():
-            entry = find("text", "Tahmin")
+            entry = find(pyatspi.ROLE_TEXT, "Tahmin")
             return (focus_events and entry.getState().contains(pyatspi.STATE_FOCUSED)
                     and entry.description.startswith(chain + ", Kart "))
 
         if not wait_for(what, announced, fatal=False):
-            entry = find("text", "Tahmin")
+            entry = find(pyatspi.ROLE_TEXT, "Tahmin")
             fail("%s: focus events %s, window %s, entry %s, described %r" % (
                 what, focus_events, application()[0].getState().getStates(), entry.getState().getStates(),
                 entry.description))
@@ -67,28 +67,28 @@ def main():
 
 def play(chains, window, focus_events, expect_announced):
     wait_for("the application on the accessibility bus", application)
-    find("push button", "Oyna")
+    find(pyatspi.ROLE_PUSH_BUTTON, "Oyna")
     # What a window manager does with a window that it shows.
     give_focus(window)
     wait_for("the window's activation", lambda: application()[0].getState().contains(pyatspi.STATE_ACTIVE))
     input_runs_on_no_further()
-    press("push button", LEVEL[0])
+    press(pyatspi.ROLE_PUSH_BUTTON, LEVEL[0])
     del focus_events[:]
     # "Evet" by its key, held down: the game starts, and the repeats type
     # nothing into the entry of its first card.
     x11_window.hold_key("e", 1.5)
     pump(1.0)
     expect("E held down on the lives question starts the game and types nothing",
-           find("text", "Tahmin").queryText().getText(0, -1) == "")
+           find(pyatspi.ROLE_TEXT, "Tahmin").queryText().getText(0, -1) == "")
 
     for card in range(CARDS):
         number, chain = read_card()
         steps = chains[number].split(" -> ")
         shown = forms_of(chain)
         expect("card %d (#%d) shows the first form %r" % (card + 1, number, steps[0]), shown == steps[:1])
-        lives = int(find("label", match=r"^Can: \d+$").name.split(": ")[1])
-        remaining = int(find("label", match=r"^Seviye: ").name.rsplit(": ", 1)[1])
-        described = find("text", "Tahmin").description
+        lives = int(find(pyatspi.ROLE_LABEL, match=r"^Can: \d+$").name.split(": ")[1])
+        remaining = int(find(pyatspi.ROLE_LABEL, match=r"^Seviye: ").name.rsplit(": ", 1)[1])
+        described = find(pyatspi.ROLE_TEXT, "Tahmin").description
         expect("the entry tells the card's forms, number, level, cards left and lives: %r" % described,
                described == "%s, Kart %d, KOLAY, kalan %d, can %d" % (chain, number, remaining, lives))
         if card == 0:
@@ -96,20 +96,20 @@ def play(chains, window, focus_events, expect_announced):
 
         if len(steps) > 2:
             del focus_events[:]
-            press("push button", "İpucu Al (Tüm Adımları Göster)")
+            press(pyatspi.ROLE_PUSH_BUTTON, "İpucu Al (Tüm Adımları Göster)")
             hinted = ", sonra ".join(steps[:-1]) + ", sonra ?"
-            find("label", hinted)
+            find(pyatspi.ROLE_LABEL, hinted)
             expect_announced("after the hint", hinted)
 
         answer = steps[-1]
-        find("text", "Tahmin").queryEditableText().setTextContents(answer)
-        wait_for("the typed answer", lambda: find("text", "Tahmin").queryText().getText(0, -1) == answer)
-        press("push button", "Tahmin Et")
-        dialog = find("alert", "Tebrikler!")
-        expect("a right guess is praised", find("label", "Doğru bildin! Kelime: " + answer, root=dialog) is not None)
+        find(pyatspi.ROLE_TEXT, "Tahmin").queryEditableText().setTextContents(answer)
+        wait_for("the typed answer", lambda: find(pyatspi.ROLE_TEXT, "Tahmin").queryText().getText(0, -1) == answer)
+        press(pyatspi.ROLE_PUSH_BUTTON, "Tahmin Et")
+        dialog = find(pyatspi.ROLE_ALERT, "Tebrikler!")
+        expect("a right guess is praised", find(pyatspi.ROLE_LABEL, "Doğru bildin! Kelime: " + answer, root=dialog) is not None)
         if card == 0:
             nothing_acts_behind(dialog, number)
-        ok = pyatspi.findDescendant(dialog, lambda acc: acc.getRoleName() == "push button")
+        ok = pyatspi.findDescendant(dialog, lambda acc: acc.getRole() == pyatspi.ROLE_PUSH_BUTTON)
         ok.queryAction().doAction(0)
         next_number, next_chain = wait_for(
             "the next card", lambda: (lambda c: c if c[0] != number else None)(read_card()))
@@ -119,37 +119,37 @@ def play(chains, window, focus_events, expect_announced):
         give_focus(window)
         expect_announced("the next card, #%d" % next_number, next_chain)
 
-    press("push button", "Çıkış")
-    find("push button", "Kolay")
+    press(pyatspi.ROLE_PUSH_BUTTON, "Çıkış")
+    find(pyatspi.ROLE_PUSH_BUTTON, "Kolay")
     print("all checks passed")
 
 
 def input_runs_on_no_further():
     """From the main screen to the level selection by a double click, and
     again by a held key, with real X input; either stops there."""
-    x11_window.click_twice(*centre_of(find("push button", "Oyna")), 0.15)
+    x11_window.click_twice(*centre_of(find(pyatspi.ROLE_PUSH_BUTTON, "Oyna")), 0.15)
     pump(1.5)
     expect("a double click on Oyna opens the levels, and its second click presses nothing there",
-           showing("push button", "Kolay") and not showing("push button", "Evet"))
+           showing(pyatspi.ROLE_PUSH_BUTTON, "Kolay") and not showing(pyatspi.ROLE_PUSH_BUTTON, "Evet"))
     x11_window.hold_key("Escape", 0.05)
-    find("push button", "Oyna")
+    find(pyatspi.ROLE_PUSH_BUTTON, "Oyna")
     # The server repeats a key held this long some twenty times.
     x11_window.hold_key("o", 1.5)
     pump(1.5)
     expect("O held down opens the levels and presses nothing there",
-           showing("push button", "Kolay") and not showing("push button", "Evet"))
+           showing(pyatspi.ROLE_PUSH_BUTTON, "Kolay") and not showing(pyatspi.ROLE_PUSH_BUTTON, "Evet"))
 
 
 def nothing_acts_behind(dialog, number):
     """Presses the buttons behind `dialog` through AT-SPI, as a screen
     reader can: while the dialog waits, none of them may act."""
     for name in ("Tahmin Et", "Koyu Mod", "Çıkış", "Cevabı Göster"):
-        press("push button", name)
+        press(pyatspi.ROLE_PUSH_BUTTON, name)
     pump(1.0)
     alerts = pyatspi.findAllDescendants(
-        application(), lambda acc: acc.getRoleName() == "alert" and acc.getState().contains(pyatspi.STATE_SHOWING))
+        application(), lambda acc: acc.getRole() == pyatspi.ROLE_ALERT and acc.getState().contains(pyatspi.STATE_SHOWING))
     expect("while the dialog waits, the buttons behind it do nothing",
-           len(alerts) == 1 and read_card()[0] == number and showing("push button", "Koyu Mod")
+           len(alerts) == 1 and read_card()[0] == number and showing(pyatspi.ROLE_PUSH_BUTTON, "Koyu Mod")
            and dialog.getState().contains(pyatspi.STATE_SHOWING))
 
 

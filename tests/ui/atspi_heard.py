@@ -61,7 +61,7 @@ def answer_dialog(name, key="Return"):
     a slow machine a dialog is on the accessibility bus before the window
     system gives it the keyboard, and a key tapped then goes to the window
     behind it, which takes no key while the dialog is open."""
-    dialog = find("alert", name)
+    dialog = find(pyatspi.ROLE_ALERT, name)
     wait_for("the dialog %r to take the keyboard" % name, lambda: dialog.getState().contains(pyatspi.STATE_ACTIVE))
     tap(key)
 
@@ -86,7 +86,7 @@ def main():
 
 def play(chains, window, ear):
     wait_for("the application on the accessibility bus", application)
-    find("push button", "Oyna")
+    find(pyatspi.ROLE_PUSH_BUTTON, "Oyna")
 
     def heard(what, action, window_back=False):
         """Does `action`, then checks the object that comes into focus.
@@ -118,8 +118,8 @@ def play(chains, window, ear):
     def heard_card(what, action, window_back=False):
         entry = heard(what, action, window_back)
         number, chain = read_card()
-        lives = int(find("label", match=r"^Can: \d+$").name.split(": ")[1])
-        remaining = int(find("label", match=r"^Seviye: ").name.rsplit(": ", 1)[1])
+        lives = int(find(pyatspi.ROLE_LABEL, match=r"^Can: \d+$").name.split(": ")[1])
+        remaining = int(find(pyatspi.ROLE_LABEL, match=r"^Seviye: ").name.rsplit(": ", 1)[1])
         expected = "%s, Kart %d, KOLAY, kalan %d, can %d" % (chain, number, remaining, lives)
         expect("%s: the entry tells %r" % (what, expected), entry.name == "Tahmin" and entry.description == expected)
         return number, chain
@@ -129,7 +129,7 @@ def play(chains, window, ear):
 
     tap("KP_Enter")
     pump(1.0)
-    expect("keypad Enter leaves the main screen alone", showing("push button", "Oyna"))
+    expect("keypad Enter leaves the main screen alone", showing(pyatspi.ROLE_PUSH_BUTTON, "Oyna"))
 
     expect("the level selection says so",
            heard("the level selection", lambda: tap("Return")).name.startswith("Zorluk Seviyesi Seçin. Ana Ekran: Esc"))
@@ -160,8 +160,8 @@ def play(chains, window, ear):
 
     def right_guess():
         answer = chains[number].split(" -> ")[-1]
-        find("text", "Tahmin").queryEditableText().setTextContents(answer)
-        wait_for("the typed answer", lambda: find("text", "Tahmin").queryText().getText(0, -1) == answer)
+        find(pyatspi.ROLE_TEXT, "Tahmin").queryEditableText().setTextContents(answer)
+        wait_for("the typed answer", lambda: find(pyatspi.ROLE_TEXT, "Tahmin").queryText().getText(0, -1) == answer)
         tap("Return")
         answer_dialog("Tebrikler!")
 

@@ -71,7 +71,7 @@ def find(role, name=None, match=None, root=None):
             return None
         return pyatspi.findDescendant(
             top,
-            lambda acc: acc.getRoleName() == role
+            lambda acc: acc.getRole() == role
             and (name is None or acc.name == name)
             and (match is None or re.search(match, acc.name))
             and acc.getState().contains(pyatspi.STATE_SHOWING),
@@ -84,7 +84,7 @@ def showing(role, name):
     """Whether an object of `role` named `name` is on show now."""
     return pyatspi.findDescendant(
         application(),
-        lambda acc: acc.getRoleName() == role and acc.name == name and acc.getState().contains(pyatspi.STATE_SHOWING),
+        lambda acc: acc.getRole() == role and acc.name == name and acc.getState().contains(pyatspi.STATE_SHOWING),
     ) is not None
 
 
@@ -92,7 +92,7 @@ def dialog_showing():
     """Whether a dialog of the program is on show now."""
     return pyatspi.findDescendant(
         application(),
-        lambda acc: acc.getRoleName() == "alert" and acc.getState().contains(pyatspi.STATE_SHOWING),
+        lambda acc: acc.getRole() == pyatspi.ROLE_ALERT and acc.getState().contains(pyatspi.STATE_SHOWING),
     ) is not None
 
 
@@ -121,8 +121,8 @@ def forms_of(spoken_chain):
 
 def read_card():
     """The card on show: its number and its forms, from the accessible tree."""
-    number = int(find("label", match=r"^ID: #\d+$").name.split("#")[1])
-    chain = find("label", match=r", sonra \?$").name
+    number = int(find(pyatspi.ROLE_LABEL, match=r"^ID: #\d+$").name.split("#")[1])
+    chain = find(pyatspi.ROLE_LABEL, match=r", sonra \?$").name
     return number, chain
 
 

@@ -67,7 +67,7 @@ def find(role, match):
     app = application()
     if app is None:
         return None
-    return pyatspi.findDescendant(app, lambda acc: acc.getRoleName() == role and re.search(match, acc.name or "")
+    return pyatspi.findDescendant(app, lambda acc: acc.getRole() == role and re.search(match, acc.name or "")
                                   and acc.getState().contains(pyatspi.STATE_SHOWING))
 
 
@@ -103,9 +103,9 @@ def main():
         sys.stdout.flush()
 
     def answer_right():
-        number = int(find("label", r"^ID: #\d+$").name.split("#")[1])
+        number = int(find(pyatspi.ROLE_LABEL, r"^ID: #\d+$").name.split("#")[1])
         answer = chains[number].split(" -> ")[-1]
-        entry = find("text", r".")
+        entry = find(pyatspi.ROLE_TEXT, r".")
         entry.queryEditableText().setTextContents(answer)
         tap("Return")
 
