@@ -7,6 +7,7 @@
 //                                     still where the main screen's title
 //                                     pulses
 //   grab PNG                          saves the window's content as drawn
+//   grab-window PNG                   saves the whole window as drawn
 //   dialog                            opens a message box over the window
 //   dialog-maximized                  asks for the message box maximised
 //   dialog-close                      closes it
@@ -49,6 +50,8 @@ void apply(const std::string& command, dilizi::DiliziApp& window, QPointer<QMess
     window.show_difficulty_selection();
   } else if (command.rfind("grab ", 0) == 0) {
     window.container()->grab().save(QString::fromStdString(command.substr(5)));
+  } else if (command.rfind("grab-window ", 0) == 0) {
+    window.grab().save(QString::fromStdString(command.substr(12)));
   } else if (command == "dialog") {
     dialog = new QMessageBox(QMessageBox::Information, QStringLiteral("Tebrikler!"),
                              QStringLiteral("Doğru bildin! Kelime: elma"), QMessageBox::Ok, &window);

@@ -143,13 +143,32 @@ shoot levels_normal
 fills_window() { find_screen "$1" && test "$left $right $above $below" = "0 0 0 0"; }
 check "at its own size the window shows the screen as drawn, filling it" fills_window levels_normal
 
+# Weston 13 and later put a window that goes full screen after it was shown
+# in the middle of its output only as they activate it for each seat
+# (desktop-shell, "Activate shell surface when client requests fullscreen"),
+# and a headless Weston has no seat: there the full-screen window stays
+# where the normal one was, cut off by the edge of the output. On those
+# the window's own picture of itself, the output's size, stands in for the
+# screenshot.
+weston_centres_full_screen=yes
+weston_major=$(weston --version | sed -n 's/^weston \([0-9]*\)\..*/\1/p')
+if [ "${weston_major:-0}" -ge 13 ]; then weston_centres_full_screen=""; fi
+
 # centred_in STATE: asks for the state, and checks that the program lives
 # on, is in it, and shows the screen unchanged in the middle of a window
 # larger than the screen.
 centred_in() {
   ask "$1"
   check "$1: the program answers in that state ($answer)" sh -c 'test "${1% *}" = "ok $2"' - "$answer" "$1"
-  shoot "levels_$1"
+  if [ "$1" = fullscreen ]; then
+    check "fullscreen: the window takes the whole output" test "$answer" = "ok fullscreen ${SCREEN_W}x$SCREEN_H"
+  fi
+  if [ "$1" = fullscreen ] && [ -z "$weston_centres_full_screen" ]; then
+    echo "   Weston $weston_major leaves a window that goes full screen in place: the window's own picture"
+    ask "grab-window $output/levels_$1.png"
+  else
+    shoot "levels_$1"
+  fi
   if find_screen "levels_$1"; then
     echo "   at $x,$y with margins $left, $right, $above, $below"
     check "$1: the window is larger than the screen" test "$left" -gt 0 -a "$above" -gt 0
@@ -172,7 +191,7 @@ back_to_normal() {
 centred_in maximized
 back_to_normal
 centred_in fullscreen
-check "fullscreen: the screen is in the middle of the output" \
+check "fullscreen: the screen is in the middle of the output (or of the window, at the output's size)" \
   test "$x $y" = "$(((SCREEN_W - 850) / 2)) $(((SCREEN_H - 478) / 2))"
 back_to_normal
 
