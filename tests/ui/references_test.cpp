@@ -12,10 +12,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <linux/capability.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,8 +81,21 @@ const QFileDevice::Permissions EVERYONE_READS = QFileDevice::ReadOwner | QFileDe
 // default there, as it is in the game.
 struct ChildSetup {
   bool ordinary_user = false;  // drops root to "nobody", who may not write everywhere
+  bool bound_by_permissions = false;  // root, but held to the permissions of its own files
   rlim_t file_size_limit = RLIM_INFINITY;
 };
+
+// Takes from this process the capabilities by which root reads, writes and
+// searches whatever the permissions say. Unlike a change of user it leaves
+// every folder that root owns open to it, wherever the build tree lies.
+bool drop_permission_override() {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+  if (::syscall(SYS_capget, &header, data) != 0) return false;
+  data[CAP_TO_INDEX(CAP_DAC_OVERRIDE)].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+  data[CAP_TO_INDEX(CAP_DAC_READ_SEARCH)].effective &= ~CAP_TO_MASK(CAP_DAC_READ_SEARCH);
+  return ::syscall(SYS_capset, &header, data) == 0;
+}
 
 // What a save in a child process answered ("ok" for success), and whether
 // the child lived to tell it.
@@ -98,7 +113,9 @@ ChildSave save_in_child(const ChildSetup& setup, const std::function<std::option
     std::signal(SIGXFSZ, SIG_DFL);
     const rlimit limit{setup.file_size_limit, setup.file_size_limit};
     const bool limited = setup.file_size_limit == RLIM_INFINITY || ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    const bool dropped = !setup.ordinary_user || ::geteuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0);
+    const bool dropped = ::geteuid() != 0 ||
+                         ((!setup.bound_by_permissions || drop_permission_override()) &&
+                          (!setup.ordinary_user || (::setgid(65534) == 0 && ::setuid(65534) == 0)));
     const QByteArray answer = !limited    ? QByteArrayLiteral("could not limit the file size")
                               : !dropped ? QByteArrayLiteral("could not drop root")
                                          : save().value_or(QStringLiteral("ok")).toUtf8();
@@ -739,13 +756,11 @@ class ReferencesTest : public WindowTestCase {
     expect_save_failure(folder_->filePath(QStringLiteral("yok")));
   }
 
-  // Root reads every file, so the press is made by an ordinary user, in a
-  // child, who tells what the dialogs said.
+  // Root reads every file, so the press is made in a child held to the
+  // permissions, who tells what the dialogs said.
   void an_unreadable_pdf_is_reported_after_the_save_dialog() {
     QFile::setPermissions(installed_pdf(), QFileDevice::WriteOwner);
-    QFile::setPermissions(folder_->path(), QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther |
-                                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const ChildSave saved = save_in_child({.ordinary_user = true}, [&]() -> std::optional<QString> {
+    const ChildSave saved = save_in_child({.bound_by_permissions = true}, [&]() -> std::optional<QString> {
       platform_->answer_save(folder_->filePath(QStringLiteral("kopya.pdf")));
       press_pdf_button();
       const QList<Dialog> dialogs = platform_->take_dialogs();
