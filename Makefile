@@ -21,8 +21,9 @@ MAKEFLAGS    += --no-print-directory
 RUN_PACKAGES  := cmake make g++ pkg-config \
                  qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-urw-base35 fonts-noto-color-emoji
 # What dpkg-buildpackage needs besides the build dependencies of
-# debian/control, which it installs through `deb-deps`.
-DEB_PACKAGES  := dpkg-dev debhelper
+# debian/control, which it installs through `deb-deps`: it checks for
+# build-essential itself, which dpkg-dev only recommends.
+DEB_PACKAGES  := dpkg-dev debhelper build-essential
 TEST_PACKAGES := $(RUN_PACKAGES) \
                  $(if $(shell command -v npm),,nodejs npm) $(if $(shell command -v python3),,python3) \
                  libgtest-dev libgmock-dev libbenchmark-dev libicu-dev \
@@ -34,11 +35,12 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev
 
 CMAKE_FLAGS := -DDILIZI_WARNINGS_AS_ERRORS=ON
 
-.PHONY: test run deps run-deps deb-deps bench fuzz deb unicode-tables screenshots
+.PHONY: test test-debian13 run deps run-deps deb-deps bench fuzz deb unicode-tables screenshots
 
-# Without a display the game says so itself, in one line.
+# Without a display the game says so itself, in one line. Warnings do not
+# stop a player: a newer compiler may warn where the tests' compiler did not.
 run: run-deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) -DDILIZI_BUILD_TESTS=OFF >/dev/null
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDILIZI_BUILD_TESTS=OFF >/dev/null
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target dilizi
 	$(BUILD_DIR)/dilizi
 
@@ -53,6 +55,13 @@ test: deps $(UCD_DIR)/.fetched
 	cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
 	cmake --build $(SANITIZE_DIR) -j$(JOBS)
 	cd $(SANITIZE_DIR) && ctest --output-on-failure -j$(JOBS)
+
+# `make test` and `make deb` from a fresh clone of HEAD in a fresh minimal
+# Debian 13, then the package installed there with apt and started. Needs
+# root or sudo; the minimal system is cached under /var/cache/dilizi.
+test-debian13:
+	@tools/install-deps.sh debootstrap git
+	tests/debian/test_in_debian.sh trixie
 
 # Every benchmark, offscreen and on a virtual X server: each figure with its
 # ratio to a yardstick measured in the same run, never a pass or a fail.

@@ -1,0 +1,70 @@
+#!/bin/sh
+# Runs inside a fresh minimal Debian, as root: what a new player does with
+# the README, then the package as the distribution would install it.
+# usage: as_a_new_player.sh REPOSITORY COMMIT
+
+set -eu
+
+repository=$1
+commit=$2
+export DEBIAN_FRONTEND=noninteractive
+
+started=$(date +%s)
+say_time() {
+  now=$(date +%s)
+  echo "=== $1: $((now - started)) s"
+  started=$now
+}
+
+# A fresh system has neither git nor make, which a player needs to clone
+# the game and to run the README's commands.
+apt-get update -q >/dev/null
+apt-get install -y -q --no-install-recommends git make ca-certificates >/dev/null
+# The repository is mounted from outside, owned by whoever cloned it there.
+git config --global --add safe.directory "*"
+git clone -q "$repository" /root/dilizi
+cd /root/dilizi
+git -c advice.detachedHead=false checkout -q "$commit"
+say_time "git and make installed, $(git log -1 --format=%h) cloned"
+
+make test
+say_time "make test"
+
+make deb
+say_time "make deb"
+
+apt-get install -y -q ../dilizi_*_$(dpkg --print-architecture).deb >/dev/null
+command -v dilizi >/dev/null || { echo "FAILED: the package installed no dilizi command"; exit 1; }
+
+# Without a display the game says so in one line and ends with status 1.
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY dilizi >/tmp/no_display.log 2>&1 || status=$?
+expected="dilizi: oyun penceresi açılamadı: bağlanılabilecek bir ekran yok."
+if [ "$status" -ne 1 ] || [ "$(cat /tmp/no_display.log)" != "$expected" ]; then
+  echo "FAILED: without a display the installed game ended with status $status and said:"
+  cat /tmp/no_display.log
+  exit 1
+fi
+echo "ok: without a display the installed game says so in one line"
+
+# On a virtual X server its window comes up and it runs until closed.
+Xvfb :7 -screen 0 1280x800x24 -nolisten tcp >/tmp/xvfb.log 2>&1 &
+server=$!
+DISPLAY=:7 timeout 60 dilizi >/tmp/game.log 2>&1 &
+game=$!
+shown=""
+for _ in $(seq 200); do
+  if DISPLAY=:7 xwininfo -name "DİLİZİ" 2>/dev/null | grep -q "IsViewable"; then shown=yes; break; fi
+  sleep 0.1
+done
+running=""
+kill -0 "$game" 2>/dev/null && running=yes
+kill "$game" "$server" 2>/dev/null || true
+wait 2>/dev/null || true
+if [ -z "$shown" ] || [ -z "$running" ]; then
+  echo "FAILED: the installed game showed no window on a virtual X server"
+  cat /tmp/game.log
+  exit 1
+fi
+echo "ok: the installed game shows its window"
+say_time "the package installed and started"
