@@ -1,8 +1,10 @@
 #include "application.h"
 
+#include <QLibraryInfo>
 #include <QWidget>
 
 #include "input_guard.h"
+#include "platform_choice.h"
 
 namespace dilizi {
 
@@ -10,10 +12,9 @@ namespace {
 
 // A Wayland compositor may put any window in a maximised, full-screen or
 // tiled state, whatever size hints it was given, and a maximised window
-// must then be exactly the size it is told: Weston ends the connection of a
-// program that commits another. Qt 6.4 takes the size it is told bounded by
-// the window's minimum and maximum, and paints at once, before the program
-// hears of the new state. So the maximum goes, and the minimum stays.
+// must then be exactly the size it is told. Where Qt or the compositor
+// would bound that size by the window's maximum (platform_choice.h tells
+// where), the maximum goes, and the minimum stays.
 void lift_maximum_size(QWidget& window) {
   if (window.maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) {
     window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -23,7 +24,9 @@ void lift_maximum_size(QWidget& window) {
 }  // namespace
 
 Application::Application(int& argc, char** argv)
-    : QApplication(argc, argv), compositor_sizes_windows_(platformName().startsWith(QLatin1String("wayland"))) {
+    : QApplication(argc, argv),
+      windows_need_no_maximum_(
+          windows_need_no_maximum(DesktopSession::from_environment(), QLibraryInfo::version(), platformName())) {
   if (platformName() == QLatin1String("xcb")) installNativeEventFilter(&x11_key_releases());
 }
 
@@ -33,7 +36,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   // A window sets its size constraints while it is being shown, before Qt
   // hands its surface to the compositor, and a message box sets them again
   // whenever its layout changes: right after either, the maximum goes.
-  if (compositor_sizes_windows_ && (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest) &&
+  if (windows_need_no_maximum_ && (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest) &&
       receiver->isWidgetType()) {
     auto* widget = static_cast<QWidget*>(receiver);
     if (widget->isWindow()) lift_maximum_size(*widget);

@@ -12,9 +12,10 @@ namespace dilizi {
 //   on copies later.
 // - On X11 the guard hears of every key release, also of those that Qt
 //   drops for a window that a modal dialog blocks.
-// - Where the compositor has the last word on the size of windows
-//   (Wayland), no window of the game has a maximum size, so that it can
-//   take whatever size a maximised, full-screen or tiled state gives it.
+// - Where a Wayland compositor's word on the size of windows would
+//   otherwise be bounded or undone (platform_choice.h), no window of the
+//   game has a maximum size, so that it can take whatever size a
+//   maximised, full-screen or tiled state gives it.
 class Application : public QApplication {
   Q_OBJECT
 
@@ -24,7 +25,7 @@ class Application : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 
  private:
-  bool compositor_sizes_windows_;
+  bool windows_need_no_maximum_;
 };
 
 }  // namespace dilizi

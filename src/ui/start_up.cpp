@@ -13,6 +13,7 @@
 #include "application.h"
 #include "dilizi_app.h"
 #include "platform.h"
+#include "platform_choice.h"
 #include "window_icon.h"
 
 namespace dilizi {
@@ -105,10 +106,19 @@ void stop_where_qt_cannot_start(QtMsgType type, const QMessageLogContext& contex
 
 int run_game(const std::function<void(DiliziApp&)>& on_shown) {
   // Qt's own options (-reverse, -style, -platform) would otherwise change
-  // how the game looks and where it runs.
-  static int argument_count = 1;
+  // how the game looks and where it runs: Qt is given only the platform
+  // that suits the desktop, where the player named none.
   static char program_name[] = "dilizi";
-  static char* arguments[] = {program_name, nullptr};
+  static char platform_option[] = "-platform";
+  static QByteArray platform_name;
+  static char* arguments[] = {program_name, nullptr, nullptr, nullptr};
+  static int argument_count = 1;
+  if (const auto preferred = preferred_platform(DesktopSession::from_environment(), QLibraryInfo::version())) {
+    platform_name = *preferred;
+    arguments[1] = platform_option;
+    arguments[2] = platform_name.data();
+    argument_count = 3;
+  }
   // Qt connects to the accessibility bus only if a screen reader runs when
   // the program starts, and never looks again: a player who starts one
   // later would hear nothing. Told to connect whenever the bus is there, as

@@ -8,7 +8,7 @@
 # options left unread, one clear line when no display can be reached, and
 # Qt's own reason when it cannot start for another.
 #
-# usage: window_under_x11.sh PROGRAM DESKTOP_ENTRY OUTPUT_DIR
+# usage: window_under_x11.sh PROGRAM DESKTOP_ENTRY OUTPUT_DIR QT_VERSION
 # Leaves OUTPUT_DIR/main_screen.png and the program's output. Exit status 77
 # (skipped) when the X tools are not installed.
 
@@ -17,6 +17,7 @@ set -u
 program=$1
 desktop_entry=$2
 output=$3
+qt_version=$4
 here=$(cd "$(dirname "$0")" && pwd)
 
 . "$here/checks.sh"
@@ -62,12 +63,14 @@ window_mapped() {
 }
 
 # start_program LOG [ARGUMENT...]: starts the program on the platforms
-# named in $platforms and waits for its window; sets program_pid and window.
+# named in $platforms, in the desktop session that $session describes, and
+# waits for its window; sets program_pid and window.
 platforms=xcb
+session=""
 start_program() {
   log=$1
   shift
-  QT_QPA_PLATFORM=$platforms timeout "$PROGRAM_LIMIT_S" "$program" "$@" >"$log" 2>&1 &
+  env $session QT_QPA_PLATFORM=$platforms timeout "$PROGRAM_LIMIT_S" "$program" "$@" >"$log" 2>&1 &
   program_pid=$!
   if ! tenths 200 window_mapped; then
     echo "FAILED: no window titled $TITLE was shown"
@@ -132,6 +135,24 @@ close_program
 platforms=xcb
 check "Qt's word on a platform it passed over is printed as Qt prints it" \
   grep -qxF 'qt.qpa.plugin: Could not find the Qt platform plugin "nonsense" in ""' "$work/passed_over.log"
+
+# In a GNOME Wayland session with XWayland, the game asks a Qt older than
+# 6.8 for X11 first: there Qt's Wayland platform cannot attach message boxes
+# to the game. Qt 6.8 and later are left to try Wayland first, and here,
+# with no compositor to answer, fall back to X11 and say so.
+platforms=""
+session="XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME XDG_RUNTIME_DIR=$work WAYLAND_DISPLAY=no-compositor"
+start_program "$work/gnome.log"
+close_program
+platforms=xcb
+session=""
+if [ "$(printf '%s\n6.8.0\n' "$qt_version" | sort -V | head -n 1)" = 6.8.0 ]; then
+  check "in a GNOME Wayland session Qt $qt_version is left to try Wayland first" \
+    grep -q "wl_display" "$work/gnome.log"
+else
+  check "in a GNOME Wayland session Qt $qt_version is sent to X11 first" test ! -s "$work/gnome.log"
+fi
+cat "$work/gnome.log"
 
 # Without a display: one line that says so, and status 1 rather than an
 # abort.

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QVersionNumber>
+
+#include <optional>
+
+// How the game fits the desktop it runs on: which of Qt's platforms it asks
+// for where the player named none, and whether its windows must do without
+// a maximum size. Both depend on the desktop and on the Qt in use, and this
+// is the one place that tells them apart:
+// - Before Qt 6.7, Qt's Wayland platform bounds the size a compositor gives
+//   a window by the window's own minimum and maximum, and Weston ends the
+//   connection of a program that commits another size than it was told.
+// - Before Qt 6.8, Qt cannot tell GNOME that a message box is modal
+//   (xdg-dialog-v1): GNOME 43 opens it away from the game.
+// - GNOME's mutter 48 gives a window that leaves full screen its size within
+//   the maximum, which Qt 6.8 then takes for the window with its title bar:
+//   the bottom of the game is cut off by the title bar's height.
+
+namespace dilizi {
+
+// What the environment says of the desktop session the game starts in.
+struct DesktopSession {
+  bool wayland = false;        // a Wayland session
+  bool x11_reachable = false;  // an X server is there too (XWayland)
+  bool gnome = false;
+  bool kde = false;
+  bool platform_chosen = false;  // QT_QPA_PLATFORM names one
+
+  static DesktopSession from_environment();
+};
+
+// The platforms to ask Qt for, in order, or none where Qt's own choice is
+// the better one: on GNOME and KDE before Qt 6.8, X11 through XWayland,
+// where the desktop frames the game, keeps its size fixed and centres its
+// message boxes over it.
+std::optional<QByteArray> preferred_platform(const DesktopSession& session, const QVersionNumber& qt);
+
+// Whether the game's windows must have no maximum size on `platform`, so
+// that a maximised or full-screen state the compositor imposes is taken
+// whole and left whole.
+bool windows_need_no_maximum(const DesktopSession& session, const QVersionNumber& qt, const QString& platform);
+
+}  // namespace dilizi
