@@ -30,16 +30,31 @@ say_time "git and make installed, $(git log -1 --format=%h) cloned"
 make test
 say_time "make test"
 
+# A player without a display who types `make run` is told so in one line,
+# the last one make prints before it reports the game's status 1.
+expected="dilizi: oyun penceresi açılamadı: bağlanılabilecek bir ekran yok."
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY make run >/tmp/make_run.log 2>&1 || status=$?
+if [ "$status" -eq 0 ] || ! grep -qxF "$expected" /tmp/make_run.log ||
+  [ "$(grep -c "oyun penceresi" /tmp/make_run.log)" -ne 1 ]; then
+  echo "FAILED: make run without a display ended with status $status and said:"
+  tail -n 20 /tmp/make_run.log
+  exit 1
+fi
+echo "ok: make run without a display says so in one line"
+say_time "make run"
+
 make deb
 say_time "make deb"
 
 apt-get install -y -q ../dilizi_*_$(dpkg --print-architecture).deb >/dev/null
+# Games are found in /usr/games, on every user's path but root's.
+PATH=$PATH:/usr/games
 command -v dilizi >/dev/null || { echo "FAILED: the package installed no dilizi command"; exit 1; }
 
 # Without a display the game says so in one line and ends with status 1.
 status=0
 env -u DISPLAY -u WAYLAND_DISPLAY dilizi >/tmp/no_display.log 2>&1 || status=$?
-expected="dilizi: oyun penceresi açılamadı: bağlanılabilecek bir ekran yok."
 if [ "$status" -ne 1 ] || [ "$(cat /tmp/no_display.log)" != "$expected" ]; then
   echo "FAILED: without a display the installed game ended with status $status and said:"
   cat /tmp/no_display.log
