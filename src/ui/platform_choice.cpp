@@ -13,25 +13,23 @@ const QVersionNumber QT_TELLS_DIALOGS_MODAL(6, 8);
 }  // namespace
 
 DesktopSession DesktopSession::from_environment() {
-  // XDG_CURRENT_DESKTOP is a list: "ubuntu:GNOME", "KDE".
+  // XDG_CURRENT_DESKTOP is a list: "ubuntu:GNOME".
   const QList<QByteArray> desktops = qgetenv("XDG_CURRENT_DESKTOP").split(':');
   DesktopSession session;
   session.wayland = qgetenv("XDG_SESSION_TYPE") == "wayland" || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
   session.x11_reachable = !qEnvironmentVariableIsEmpty("DISPLAY");
   session.gnome = desktops.contains("GNOME");
-  session.kde = desktops.contains("KDE");
   session.platform_chosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
   return session;
 }
 
 std::optional<QByteArray> preferred_platform(const DesktopSession& session, const QVersionNumber& qt) {
   if (session.platform_chosen || !session.wayland || !session.x11_reachable) return std::nullopt;
-  // KWin centres message boxes over the game on either platform, but gives
-  // each a maximise button while the game's windows have no maximum.
-  const bool wayland_falls_short = (session.gnome && qt < QT_TELLS_DIALOGS_MODAL) ||
-                                   (session.kde && qt < QT_STOPS_BOUNDING_SIZES);
+  // KWin centres message boxes over the game on either platform, and its
+  // XWayland draws an X11 program blurred on a scaled screen: the maximise
+  // buttons that Wayland gives the boxes there are the smaller price.
   // Wayland stays as the way out should XWayland fail to start.
-  if (wayland_falls_short) return QByteArrayLiteral("xcb;wayland");
+  if (session.gnome && qt < QT_TELLS_DIALOGS_MODAL) return QByteArrayLiteral("xcb;wayland");
   return std::nullopt;
 }
 

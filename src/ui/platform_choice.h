@@ -25,16 +25,15 @@ struct DesktopSession {
   bool wayland = false;        // a Wayland session
   bool x11_reachable = false;  // an X server is there too (XWayland)
   bool gnome = false;
-  bool kde = false;
   bool platform_chosen = false;  // QT_QPA_PLATFORM names one
 
   static DesktopSession from_environment();
 };
 
 // The platforms to ask Qt for, in order, or none where Qt's own choice is
-// the better one: on GNOME and KDE before Qt 6.8, X11 through XWayland,
-// where the desktop frames the game, keeps its size fixed and centres its
-// message boxes over it.
+// the better one: on GNOME before Qt 6.8, X11 through XWayland, where GNOME
+// frames the game, keeps its size fixed and centres its message boxes over
+// it.
 std::optional<QByteArray> preferred_platform(const DesktopSession& session, const QVersionNumber& qt);
 
 // Whether the game's windows must have no maximum size on `platform`, so

@@ -52,7 +52,10 @@ flock 9
 if [ -z "$(find "$base/.made" -mtime -$MAX_AGE_DAYS 2>/dev/null)" ]; then
   echo "=== making a minimal Debian $release in $base"
   rm -rf "$base.new"
-  debootstrap --variant=minbase "$release" "$base.new" "$mirror" >"$cache/$release-debootstrap.log" 2>&1 || {
+  # A debootstrap older than the release knows it by unstable's script.
+  script=/usr/share/debootstrap/scripts/$release
+  [ -e "$script" ] || script=/usr/share/debootstrap/scripts/sid
+  debootstrap --variant=minbase "$release" "$base.new" "$mirror" "$script" >"$cache/$release-debootstrap.log" 2>&1 || {
     tail -n 20 "$cache/$release-debootstrap.log"
     echo "FAILED: debootstrap could not make Debian $release"
     exit 1

@@ -60,15 +60,16 @@ class PlatformChoiceTest : public QObject {
     const Environment kde{"wayland", "KDE", "wayland-0", ":1", {}};
     const Environment weston{"wayland", {}, "wayland-1", {}, {}};
 
-    // Before Qt 6.8 GNOME opens message boxes away from a Wayland window,
-    // and before Qt 6.7 every box gets a maximise button there; XWayland
-    // frames the game as the desktop's own.
+    // Before Qt 6.8 GNOME opens message boxes away from a Wayland window;
+    // through XWayland it frames the game as its own and attaches them.
     QTest::newRow("gnome_qt64") << gnome << DEBIAN_12_QT << QByteArray("xcb;wayland") << true;
     QTest::newRow("ubuntu_gnome_qt64") << Environment{"wayland", "ubuntu:GNOME", "wayland-0", ":0", {}}
                                        << DEBIAN_12_QT << QByteArray("xcb;wayland") << true;
-    QTest::newRow("kde_qt64") << kde << DEBIAN_12_QT << QByteArray("xcb;wayland") << true;
-    QTest::newRow("kde_by_wayland_display_alone_qt64")
-        << Environment{{}, "KDE", "wayland-0", ":1", {}} << DEBIAN_12_QT << QByteArray("xcb;wayland") << true;
+    QTest::newRow("gnome_by_wayland_display_alone_qt64")
+        << Environment{{}, "GNOME", "wayland-0", ":0", {}} << DEBIAN_12_QT << QByteArray("xcb;wayland") << true;
+    // KWin centres the boxes on Wayland too, and XWayland would blur a
+    // scaled screen.
+    QTest::newRow("kde_qt64") << kde << DEBIAN_12_QT << QByteArray() << true;
     // Qt 6.8 attaches boxes on both; mutter 48 still needs the maximum gone.
     QTest::newRow("gnome_qt68") << gnome << DEBIAN_13_QT << QByteArray() << true;
     QTest::newRow("kde_qt68") << kde << DEBIAN_13_QT << QByteArray() << false;
