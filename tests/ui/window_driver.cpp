@@ -140,7 +140,7 @@ void send_timed_key(QWidget* window, QEvent::Type type, QKeyCombination key, ulo
   if (!target) target = window;
   if (QWidget* focused = target->focusWidget()) target = focused;
   const bool printable = !(key.keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier)) && key.key() <= 0xff;
-  const QString text = printable ? QString(QChar(key.key())).toLower() : QString();
+  const QString text = printable ? QString(QChar(char16_t(key.key()))).toLower() : QString();
   QKeyEvent event(type, key.key(), key.keyboardModifiers(), scan_code, 0, 0, text, auto_repeat);
   event.setTimestamp(time);
   QApplication::sendEvent(target, &event);
