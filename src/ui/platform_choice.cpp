@@ -13,12 +13,13 @@ const QVersionNumber QT_TELLS_DIALOGS_MODAL(6, 8);
 }  // namespace
 
 DesktopSession DesktopSession::from_environment() {
-  // XDG_CURRENT_DESKTOP is a list: "ubuntu:GNOME".
+  // XDG_CURRENT_DESKTOP is a list: "ubuntu:GNOME", "KDE".
   const QList<QByteArray> desktops = qgetenv("XDG_CURRENT_DESKTOP").split(':');
   DesktopSession session;
   session.wayland = qgetenv("XDG_SESSION_TYPE") == "wayland" || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
   session.x11_reachable = !qEnvironmentVariableIsEmpty("DISPLAY");
   session.gnome = desktops.contains("GNOME");
+  session.kde = desktops.contains("KDE");
   session.platform_chosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
   return session;
 }
@@ -35,7 +36,7 @@ std::optional<QByteArray> preferred_platform(const DesktopSession& session, cons
 
 bool windows_need_no_maximum(const DesktopSession& session, const QVersionNumber& qt, const QString& platform) {
   if (!platform.startsWith(QLatin1String("wayland"))) return false;
-  return qt < QT_STOPS_BOUNDING_SIZES || session.gnome;
+  return qt < QT_STOPS_BOUNDING_SIZES || !session.kde;
 }
 
 }  // namespace dilizi

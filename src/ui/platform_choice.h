@@ -12,11 +12,13 @@
 // - Before Qt 6.7, Qt's Wayland platform bounds the size a compositor gives
 //   a window by the window's own minimum and maximum, and Weston ends the
 //   connection of a program that commits another size than it was told.
+// - Where Qt draws the window's frame itself (everywhere on Wayland but
+//   KDE), a compositor that gives a window leaving full screen its size
+//   within the maximum (mutter 48, Weston 16) has Qt 6.8 and later take
+//   that size for the window with its title bar: the game comes back short
+//   by the title bar's height.
 // - Before Qt 6.8, Qt cannot tell GNOME that a message box is modal
 //   (xdg-dialog-v1): GNOME 43 opens it away from the game.
-// - GNOME's mutter 48 gives a window that leaves full screen its size within
-//   the maximum, which Qt 6.8 then takes for the window with its title bar:
-//   the bottom of the game is cut off by the title bar's height.
 
 namespace dilizi {
 
@@ -25,6 +27,7 @@ struct DesktopSession {
   bool wayland = false;        // a Wayland session
   bool x11_reachable = false;  // an X server is there too (XWayland)
   bool gnome = false;
+  bool kde = false;  // KWin frames the windows itself
   bool platform_chosen = false;  // QT_QPA_PLATFORM names one
 
   static DesktopSession from_environment();

@@ -1,9 +1,9 @@
 // Differential test against ICU, an independent implementation: ICU's NFC
 // followed by its root-locale full lower-casing must agree with
 // to_lower(to_nfc(x)), and its UTF-8 decoder with decode_utf8. The installed
-// ICU may carry older Unicode data than the tables (Debian 12's has 15.0,
-// Debian 13's 16.0), so only characters that already existed in ICU's
-// version are compared.
+// ICU may carry older or newer Unicode data than the tables (Debian 12's has
+// 15.0, Debian 13's 16.0, Debian testing's 17.0), so only characters that
+// exist in both versions are compared.
 
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
@@ -82,22 +82,30 @@ std::u32string icu_lower_of_nfc(std::u32string_view text) {
   return to_utf32(icu::UnicodeString(lower.data(), length));
 }
 
-// Assigned (not Cn), not a surrogate, and no newer than ICU's Unicode.
-std::vector<char32_t> characters_known_to_icu() {
-  const UnicodeVersion icu_unicode = icu_unicode_version();
+// The Unicode version of the tables, from their own report ("16.0.0").
+UnicodeVersion tables_unicode_version() {
+  UnicodeVersion version{};
+  u_versionFromString(version.data(), std::string(dilizi::unicode::unicode_version).c_str());
+  return version;
+}
+
+// Assigned (not Cn), not a surrogate, and no newer than the older of ICU's
+// Unicode and the tables'.
+std::vector<char32_t> characters_known_to_both() {
+  const UnicodeVersion common_unicode = std::min(icu_unicode_version(), tables_unicode_version());
   std::vector<char32_t> out;
   for (UChar32 c = 0; c <= 0x10FFFF; ++c) {
     if (U_IS_SURROGATE(c) || u_charType(c) == U_UNASSIGNED) continue;
     UnicodeVersion age{};
     u_charAge(c, age.data());
-    if (icu_unicode < age) continue;
+    if (common_unicode < age) continue;
     out.push_back(static_cast<char32_t>(c));
   }
   return out;
 }
 
 const std::vector<char32_t>& known() {
-  static const std::vector<char32_t> characters = characters_known_to_icu();
+  static const std::vector<char32_t> characters = characters_known_to_both();
   return characters;
 }
 

@@ -84,6 +84,11 @@ mkdir -p "$root/mnt/source"
 mount --bind -o ro "$source" "$root/mnt/source"
 mount --bind "$packages" "$root/var/cache/apt/archives"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# The certificate authorities this machine adds to Debian's, which the
+# network it reaches the npm registry through may need.
+if [ -d /usr/local/share/ca-certificates ]; then
+  cp -R /usr/local/share/ca-certificates/. "$root/usr/local/share/ca-certificates/"
+fi
 cp "$source/tests/debian/as_a_new_player.sh" "$root/as_a_new_player.sh"
 exec chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb LANG=C.UTF-8 \
   PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \

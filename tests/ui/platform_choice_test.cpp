@@ -70,9 +70,12 @@ class PlatformChoiceTest : public QObject {
     // KWin centres the boxes on Wayland too, and XWayland would blur a
     // scaled screen.
     QTest::newRow("kde_qt64") << kde << DEBIAN_12_QT << QByteArray() << true;
-    // Qt 6.8 attaches boxes on both; mutter 48 still needs the maximum gone.
+    // Qt 6.8 attaches boxes on both. Only where KWin draws the frame may the
+    // windows keep their maximum.
     QTest::newRow("gnome_qt68") << gnome << DEBIAN_13_QT << QByteArray() << true;
     QTest::newRow("kde_qt68") << kde << DEBIAN_13_QT << QByteArray() << false;
+    QTest::newRow("ubuntu_kde_qt68") << Environment{"wayland", "ubuntu:KDE", "wayland-0", ":1", {}} << DEBIAN_13_QT
+                                     << QByteArray() << false;
     // The player's word, a session without XWayland, an X11 session and
     // other compositors are left to Qt.
     QTest::newRow("gnome_platform_named_qt64") << Environment{"wayland", "GNOME", "wayland-0", ":0", "wayland"}
@@ -82,7 +85,7 @@ class PlatformChoiceTest : public QObject {
     QTest::newRow("gnome_on_x11_qt64") << Environment{"x11", "GNOME", {}, ":0", {}} << DEBIAN_12_QT << QByteArray()
                                        << true;
     QTest::newRow("weston_qt64") << weston << DEBIAN_12_QT << QByteArray() << true;
-    QTest::newRow("weston_qt68") << weston << DEBIAN_13_QT << QByteArray() << false;
+    QTest::newRow("weston_qt68") << weston << DEBIAN_13_QT << QByteArray() << true;
   }
   void each_session_gets_its_platform_and_sizes() {
     QFETCH(Environment, environment);
