@@ -87,6 +87,7 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 # The certificate authorities this machine adds to Debian's, which the
 # network it reaches the npm registry through may need.
 if [ -d /usr/local/share/ca-certificates ]; then
+  mkdir -p "$root/usr/local/share/ca-certificates"
   cp -R /usr/local/share/ca-certificates/. "$root/usr/local/share/ca-certificates/"
 fi
 cp "$source/tests/debian/as_a_new_player.sh" "$root/as_a_new_player.sh"
