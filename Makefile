@@ -26,7 +26,7 @@ RUN_PACKAGES  := cmake make g++ pkg-config \
 DEB_PACKAGES  := dpkg-dev debhelper build-essential
 TEST_PACKAGES := $(RUN_PACKAGES) \
                  $(if $(shell command -v npm),,nodejs npm) $(if $(shell command -v python3),,python3) \
-                 libgtest-dev libgmock-dev libbenchmark-dev libicu-dev \
+                 libgtest-dev libgmock-dev libbenchmark-dev libicu-dev qt6-base-private-dev \
                  xvfb x11-utils xauth desktop-file-utils appstream lintian \
                  dbus at-spi2-core python3-pyatspi weston qt6-wayland \
                  $(DEB_PACKAGES) man-db

@@ -26,12 +26,10 @@ void lift_maximum_size(QWidget& window) {
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv),
       windows_need_no_maximum_(
-          windows_need_no_maximum(DesktopSession::from_environment(), QLibraryInfo::version(), platformName())) {
-  if (platformName() == QLatin1String("xcb")) installNativeEventFilter(&x11_key_releases());
-}
+          windows_need_no_maximum(DesktopSession::from_environment(), QLibraryInfo::version(), platformName())) {}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
-  if (input_guard_drops(event)) return true;
+  if (input_guard_drops(receiver, event)) return true;
   const bool handled = QApplication::notify(receiver, event);
   // A window sets its size constraints while it is being shown, before Qt
   // hands its surface to the compositor, and a message box sets them again

@@ -10,8 +10,6 @@ namespace dilizi {
 //   since Qt's bridge to screen readers filters key events itself, holds
 //   them back while it asks a screen reader whether it wants them, and hands
 //   on copies later.
-// - On X11 the guard hears of every key release, also of those that Qt
-//   drops for a window that a modal dialog blocks.
 // - Where a Wayland compositor's word on the size of windows would
 //   otherwise be bounded or undone (platform_choice.h), no window of the
 //   game has a maximum size, so that it can take whatever size a

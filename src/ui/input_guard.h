@@ -2,15 +2,17 @@
 
 // When input may act on the window. Every door of the window passes through
 // these rules: a click, a key, a screen reader's action.
+// - A fresh press, of a key the player had let go, always acts, at once.
+// - A key held since before the scene changed (a new screen, a dialog opened
+//   or closed) does not act in the new scene until it is let go and pressed
+//   again. A repeat is told by what the window system says of it, never by
+//   how long after its press it comes.
+// - Only the second click of a double click whose first click changed the
+//   screen does nothing, as it would land on the next screen's button: a
+//   double click as Qt tells it, within the desktop's interval and distance.
 // - While a modal dialog or a popup menu is open, no command of the window
 //   runs: the request is dropped, not kept for later. The dialog's own
 //   buttons and keys work as ever.
-// - A key that was already held down when the screen changed, or when a
-//   dialog opened or closed, does nothing until it is released and pressed
-//   again, so that a held key does not run on through the screens it opens.
-// - A mouse press within the double-click interval after a change of screen
-//   does nothing, so that the second click of a double click does not land
-//   on the next screen's button.
 // - While a screen reader's own modifier key is held (Insert, or Caps Lock
 //   in a laptop layout), no key of the window runs its command: the keys go
 //   on to the screen reader, whose commands they are.
@@ -19,18 +21,13 @@
 
 #include <functional>
 
-class QAbstractNativeEventFilter;
+class QObject;
 
 namespace dilizi {
 
-// Tells the rules above of every key release that an X server reports,
-// also of those Qt drops because a modal dialog blocks their window. The
-// application installs it on X11.
-QAbstractNativeEventFilter& x11_key_releases();
-
-// Whether the rules above drop `event`, an event on its way to any object.
-// Every event is to be judged here once, before any event filter sees it.
-bool input_guard_drops(QEvent* event);
+// Whether the rules above drop `event`, on its way to `receiver`. Every
+// event is to be judged here once, before any event filter sees it.
+bool input_guard_drops(QObject* receiver, QEvent* event);
 
 // Whether a command of the window may run now: no modal dialog and no popup
 // menu is open.

@@ -1,18 +1,24 @@
-// A key or a click meant for one screen never acts on the next. A held key
-// is sent as a keyboard sends it, with the times the window system gives
-// each event: X reports every repeat as a release and a press at the same
-// time and sets Qt's repeat flag only now and then; other systems send
-// presses alone, flagged. A double click is two clicks a moment apart. The
-// screens that the window passes through are counted.
+// Every key press and click the player really made acts; a key held down,
+// or the second click of a double click, does not act on the scene it
+// opened. Input is sent as the window system sends it, through Qt's own
+// entry for its platforms, with the times and flags that X11 and Wayland
+// give each event: X reports every repeat of a held key as a release and a
+// press at one time, both to the window that has the keyboard, and Qt flags
+// the pair only when it reads the two together; Qt makes Wayland's repeats
+// itself, flagged, at the time of the first press. A double click is two
+// clicks a moment apart. The screens that the window passes through are
+// counted.
 
-#include <QAbstractNativeEventFilter>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QMessageBox>
 #include <QStyleHints>
 #include <QTest>
 #include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <cstring>
+#include <optional>
 
 #include "dilizi_app.h"
 #include "input_guard.h"
@@ -32,30 +38,72 @@ using Kind = Dialog::Kind;
 enum class Repeats {
   x11_pairs,          // a release and a press at one time, not flagged
   x11_flagged_pairs,  // the same, flagged as repeats
-  flagged_presses,    // presses alone, flagged
+  wayland,            // a release and a press, flagged, at the time of the first press
 };
 
 constexpr int REPEAT_DELAY_MS = 500;
 constexpr int REPEAT_INTERVAL_MS = 33;
 constexpr int REPEAT_COUNT = 20;
 
-// Holds `key` down through its repeats, then lets it go, calling `after`
-// after every event.
-void hold_key(QWidget* window, QKeyCombination key, Repeats repeats, const std::function<void()>& after) {
-  send_timed_key(window, QEvent::KeyPress, key, next_input_time(1000), false);
+// `ms` after `time` on the window system's clock, which has 32 bits on X11
+// and Wayland alike, and so runs over after 49.7 days.
+ulong later(ulong time, int ms) { return static_cast<quint32>(time + static_cast<ulong>(ms)); }
+
+// One key event as the window system reports it.
+struct KeyReport {
+  QEvent::Type type;
+  QKeyCombination key;
+  ulong time;
+  bool auto_repeat = false;
+  quint32 scan_code = 0;
+};
+
+// Key events that X delivered in one read, as Qt's X11 platform hands them
+// on: every native event filter hears the whole batch first, then Qt
+// delivers each. The X11 events carry their code, the key's place and the
+// time where the protocol puts them; X's clock has 32 bits.
+void send_as_one_x11_batch(QWindow* window, const QList<KeyReport>& reports) {
+  for (const KeyReport& report : reports) {
+    unsigned char x_event[32] = {static_cast<unsigned char>(report.type == QEvent::KeyPress ? 2 : 3),
+                                 static_cast<unsigned char>(report.scan_code)};
+    const auto time = static_cast<quint32>(report.time);
+    std::memcpy(x_event + 4, &time, sizeof time);
+    qintptr result = 0;
+    QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", x_event, &result);
+  }
+  for (const KeyReport& report : reports) {
+    QWindowSystemInterface::handleExtendedKeyEvent(window, report.time, report.type, report.key.key(),
+                                                   report.key.keyboardModifiers(), report.scan_code, 0, 0,
+                                                   QString(), report.auto_repeat);
+  }
+  QWindowSystemInterface::flushWindowSystemEvents();
+}
+
+// One repeat of a held key, pressed at `pressed_at`, coming at `time`.
+void send_repeat(QWidget* window, QKeyCombination key, Repeats repeats, ulong pressed_at, ulong time) {
+  QWindow* target = keyboard_window(window);
+  const bool flagged = repeats != Repeats::x11_pairs;
+  const ulong stamp = repeats == Repeats::wayland ? pressed_at : time;
+  send_key_to(target, QEvent::KeyRelease, key, stamp, flagged);
+  send_key_to(target, QEvent::KeyPress, key, stamp, flagged);
+}
+
+// Holds `key` down from `pressed_at` through its repeats, then lets it go,
+// calling `after` after every event; returns the time of the release.
+ulong hold_key(QWidget* window, QKeyCombination key, Repeats repeats, ulong pressed_at,
+               const std::function<void()>& after) {
+  send_timed_key(window, QEvent::KeyPress, key, pressed_at);
   after();
+  ulong time = pressed_at;
   for (int i = 0; i < REPEAT_COUNT; ++i) {
-    const ulong time = next_input_time(i == 0 ? REPEAT_DELAY_MS : REPEAT_INTERVAL_MS);
-    const bool flagged = repeats != Repeats::x11_pairs;
-    if (repeats != Repeats::flagged_presses) {
-      send_timed_key(window, QEvent::KeyRelease, key, time, flagged);
-      after();
-    }
-    send_timed_key(window, QEvent::KeyPress, key, time, flagged);
+    time = later(time, i == 0 ? REPEAT_DELAY_MS : REPEAT_INTERVAL_MS);
+    send_repeat(window, key, repeats, pressed_at, time);
     after();
   }
-  send_timed_key(window, QEvent::KeyRelease, key, next_input_time(REPEAT_INTERVAL_MS), false);
+  time = later(time, REPEAT_INTERVAL_MS);
+  send_timed_key(window, QEvent::KeyRelease, key, time);
   after();
+  return time;
 }
 
 // The screens on show, one entry for each time it changed.
@@ -74,12 +122,58 @@ class ScreenLog {
   QStringList screens_;
 };
 
-// A mouse button event at `point` of `widget`'s window, at `time`.
+// A mouse event at `point` of `widget`'s window, at `time`, with button 1
+// held after it or not.
 void send_mouse(QWidget* window, QPoint point, QEvent::Type type, ulong time) {
   const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-  qt_handleMouseEvent(window->windowHandle(), point, window->mapToGlobal(point), held, Qt::LeftButton, type,
-                      Qt::NoModifier, static_cast<int>(time));
+  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  qt_handleMouseEvent(window->windowHandle(), point, window->mapToGlobal(point), held, button, type, Qt::NoModifier,
+                      static_cast<int>(time));
 }
+
+// A click at `point`, pressed at `pressed_at` and released 70 ms later; the
+// pointer moves there first, as a real pointer does.
+void send_click(QWidget* window, QPoint point, ulong pressed_at) {
+  send_mouse(window, point, QEvent::MouseMove, pressed_at);
+  send_mouse(window, point, QEvent::MouseButtonPress, pressed_at);
+  send_mouse(window, point, QEvent::MouseButtonRelease, pressed_at + 70);
+  QTest::lastMouseTimestamp = static_cast<int>(pressed_at + 70);
+}
+
+// A spot that the button `first` covers after `setup`, and the button
+// `second` of the screen that `first` opens: where a player who clicks
+// twice in one place clicks. Found in a window of its own, built the same.
+std::optional<QPoint> spot_in_both(const std::function<void(DiliziApp&)>& setup, const QString& first,
+                                   const QString& second) {
+  ScriptedPlatform platform;
+  DiliziApp app(platform, 5077);
+  if (!show_and_expose(app)) return std::nullopt;
+  setup(app);
+  settle();
+  ColorButton* first_button = button(app.container(), first);
+  if (!first_button) return std::nullopt;
+  const QRect first_place = geometry_in_window(first_button);
+  click(first_button);
+  ColorButton* second_button = button(app.container(), second);
+  if (!second_button) return std::nullopt;
+  const QRect overlap = first_place & geometry_in_window(second_button);
+  if (overlap.isEmpty()) return std::nullopt;
+  return overlap.center();
+}
+
+// The desktop's double-click interval, set for as long as it lives.
+class DoubleClickInterval {
+ public:
+  explicit DoubleClickInterval(int ms) : previous_(QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(ms);
+  }
+  ~DoubleClickInterval() { QGuiApplication::styleHints()->setMouseDoubleClickInterval(previous_); }
+  DoubleClickInterval(const DoubleClickInterval&) = delete;
+  DoubleClickInterval& operator=(const DoubleClickInterval&) = delete;
+
+ private:
+  int previous_;
+};
 
 const QString GAME_ZOR = QStringLiteral("game: Seviye: ZOR | Kalan: 51 | \u2764\uFE0F Can: ");
 
@@ -114,6 +208,7 @@ class HeldInputTest : public WindowTestCase {
     QTest::addColumn<Setup>("setup");
     QTest::addColumn<QKeyCombination>("key");
     QTest::addColumn<Repeats>("repeats");
+    QTest::addColumn<ulong>("pressed_at");  // 0: the next time on the test's clock
     QTest::addColumn<QStringList>("screens");
     QTest::addColumn<QString>("pressed_again");  // the screen, or the entry's text, after a fresh press
 
@@ -139,33 +234,60 @@ class HeldInputTest : public WindowTestCase {
     for (const Row& row : rows) {
       for (const auto& [repeats, repeats_name] :
            {std::pair(Repeats::x11_pairs, "X pairs"), std::pair(Repeats::x11_flagged_pairs, "flagged X pairs"),
-            std::pair(Repeats::flagged_presses, "flagged presses")}) {
+            std::pair(Repeats::wayland, "Wayland")}) {
         QTest::addRow("%s, %s", row.name, repeats_name)
-            << row.setup << row.key << repeats << row.screens << row.pressed_again;
+            << row.setup << row.key << repeats << ulong{0} << row.screens << row.pressed_again;
       }
     }
+    // X's clock has 32 bits and runs over after 49.7 days: the repeats of a
+    // key held across the wrap are still repeats.
+    QTest::newRow("O held across the wrap of X's clock")
+        << main << QKeyCombination(Qt::Key_O) << Repeats::x11_pairs << ulong{0xFFFFFE00} << rows[0].screens
+        << rows[0].pressed_again;
   }
 
   void a_held_key_acts_once() {
     QFETCH(Setup, setup);
     QFETCH(QKeyCombination, key);
     QFETCH(Repeats, repeats);
+    QFETCH(ulong, pressed_at);
     QFETCH(QStringList, screens);
     QFETCH(QString, pressed_again);
     setup(*app_);
     ScreenLog log(*app_);
-    hold_key(app_.get(), key, repeats, [&] { log.note(); });
+    const ulong released_at =
+        hold_key(app_.get(), key, repeats, pressed_at == 0 ? next_input_time(1000) : pressed_at, [&] { log.note(); });
     QCOMPARE(log.screens(), screens);
     // Nor do the repeats type into the entry of the game they started.
     if (QLineEdit* entry = app_->guess_entry()) QCOMPARE(entry->text(), QString());
     QVERIFY(platform_->dialogs().isEmpty());
 
     // Pressed again, the key acts again.
-    send_timed_key(app_.get(), QEvent::KeyPress, key, next_input_time(1000), false);
-    send_timed_key(app_.get(), QEvent::KeyRelease, key, next_input_time(80), false);
+    send_timed_key(app_.get(), QEvent::KeyPress, key, later(released_at, 300));
+    send_timed_key(app_.get(), QEvent::KeyRelease, key, later(released_at, 380));
     settle();
     QLineEdit* entry = app_->guess_entry();
     QCOMPARE(entry ? entry->text() : screen_on_show(*app_), pressed_again);
+  }
+
+  // Key events that X delivered in one read: the repeats of a held key
+  // come in pairs, several pairs at once, the first of them after the
+  // screen changed.
+  void repeats_read_together_do_not_act_on_the_next_screen() {
+    constexpr quint32 O_KEY_CODE = 32;  // where a PC keyboard's O is, to X
+    ScreenLog log(*app_);
+    const ulong pressed_at = next_input_time(1000);
+    send_timed_key(app_.get(), QEvent::KeyPress, Qt::Key_O, pressed_at, false, O_KEY_CODE);
+    log.note();
+    QList<KeyReport> batch;
+    for (int i = 0; i < 2; ++i) {
+      const ulong time = pressed_at + REPEAT_DELAY_MS + i * REPEAT_INTERVAL_MS;
+      batch << KeyReport{QEvent::KeyRelease, Qt::Key_O, time, false, O_KEY_CODE}
+            << KeyReport{QEvent::KeyPress, Qt::Key_O, time, false, O_KEY_CODE};
+    }
+    send_as_one_x11_batch(keyboard_window(app_.get()), batch);
+    log.note();
+    QCOMPARE(log.screens(), (QStringList{"main", "levels"}));
   }
 
   // With the real dialogs: a held Return neither closes the dialog that it
@@ -196,33 +318,29 @@ class HeldInputTest : public WindowTestCase {
     bool open_after_repeats = false;
     // The dialog's own event loop runs this; Return is still held.
     QWidget* const window = app.get();
+    const ulong first_pressed_at = next_input_time(1000);
     QTimer::singleShot(0, [&] {
       QWidget* dialog = QApplication::activeModalWidget();
       QVERIFY(dialog);
       titles_seen << dialog->windowTitle();
+      ulong time = first_pressed_at;
       for (int i = 0; i < REPEAT_COUNT; ++i) {
-        const ulong time = next_input_time(i == 0 ? REPEAT_DELAY_MS : REPEAT_INTERVAL_MS);
-        send_timed_key(window, QEvent::KeyRelease, Qt::Key_Return, time, false);
-        send_timed_key(window, QEvent::KeyPress, Qt::Key_Return, time, false);
-        QCoreApplication::processEvents();
+        time += i == 0 ? REPEAT_DELAY_MS : REPEAT_INTERVAL_MS;
+        send_repeat(window, Qt::Key_Return, Repeats::x11_pairs, first_pressed_at, time);
       }
       open_after_repeats = QApplication::activeModalWidget() == dialog;
-      send_timed_key(window, QEvent::KeyRelease, Qt::Key_Return, next_input_time(REPEAT_INTERVAL_MS), false);
+      send_timed_key(window, QEvent::KeyRelease, Qt::Key_Return, time + REPEAT_INTERVAL_MS);
       // Pressed afresh, Return closes it, and is held again for a while.
-      QTimer::singleShot(0, [window] {
-        send_timed_key(window, QEvent::KeyPress, Qt::Key_Return, next_input_time(700), false);
-        for (int i = 0; i < REPEAT_COUNT; ++i) {
-          const ulong time = next_input_time(i == 0 ? REPEAT_DELAY_MS : REPEAT_INTERVAL_MS);
-          send_timed_key(window, QEvent::KeyRelease, Qt::Key_Return, time, false);
-          send_timed_key(window, QEvent::KeyPress, Qt::Key_Return, time, false);
-        }
-        send_timed_key(window, QEvent::KeyRelease, Qt::Key_Return, next_input_time(REPEAT_INTERVAL_MS), false);
+      QTimer::singleShot(0, [window, time] {
+        const ulong pressed_at = time + 700;
+        hold_key(window, Qt::Key_Return, Repeats::x11_pairs, pressed_at, [] {});
       });
     });
     QLineEdit* entry = app->guess_entry();
     type_text(entry, "yanlış");
-    send_timed_key(window, QEvent::KeyPress, Qt::Key_Return, next_input_time(1000), false);
+    send_timed_key(window, QEvent::KeyPress, Qt::Key_Return, first_pressed_at);
     settle();
+    next_input_time(3000);
 
     QCOMPARE(titles_seen, QStringList{title});
     QVERIFY(open_after_repeats);
@@ -230,85 +348,76 @@ class HeldInputTest : public WindowTestCase {
     QCOMPARE(screen_on_show(*app), screen_after);
   }
 
-  // A real keyboard's release goes to the window that has the focus, and Qt
-  // drops it while a modal dialog blocks that window: so the release of the
-  // Return that opened a dialog is often never seen. Pressed again a while
-  // later, Return is a new press and closes the dialog; at once, it could
-  // still be the key held down, and does not.
-  void a_key_let_go_unseen_behind_a_dialog_acts_when_pressed_again() {
-    QtPlatform real_dialogs;
-    const auto app = active_window(real_dialogs);
-    QVERIFY(app);
-    QVERIFY(open_game(*app, "Zor", "Hayır"));
-    QWidget* const window = app.get();
-
-    bool open_after_quick_press = false;
-    bool closed_by_later_press = false;
-    const ulong pressed_at = next_input_time(1000);
-    QTimer::singleShot(0, [&] {
-      QWidget* dialog = QApplication::activeModalWidget();
-      QVERIFY(dialog);
-      send_timed_key(window, QEvent::KeyPress, Qt::Key_Return, pressed_at + 300, false);
-      QCoreApplication::processEvents();
-      open_after_quick_press = QApplication::activeModalWidget() == dialog;
-      send_timed_key(window, QEvent::KeyPress, Qt::Key_Return, pressed_at + 1500, false);
-      QCoreApplication::processEvents();
-      closed_by_later_press = QApplication::activeModalWidget() != dialog;
-      if (!closed_by_later_press) QTimer::singleShot(0, dialog, &QWidget::close);
-    });
-    type_text(app->guess_entry(), "yanlış");
-    send_timed_key(window, QEvent::KeyPress, Qt::Key_Return, pressed_at, false);  // its release is lost
-    settle();
-    next_input_time(2000);
-
-    QVERIFY(open_after_quick_press);
-    QVERIFY(closed_by_later_press);
+  // The release of the Return that opened a dialog may go to the game's
+  // window, which the dialog already blocks, and Qt drops it there: a
+  // desktop gives the dialog the keyboard a moment after it opens. Return
+  // pressed afresh, however soon, is a new press and closes the dialog.
+  void a_fresh_press_acts_though_its_last_release_was_lost_data() {
+    QTest::addColumn<int>("after");
+    QTest::newRow("at once") << 40;
+    QTest::newRow("400 ms later") << 400;
+    QTest::newRow("2 s later") << 2000;
   }
 
-  // On X11 the guard reads the server's releases before Qt drops the one
-  // meant for the blocked window: Return pressed again at once is a new
-  // press, and closes the dialog.
-  void a_key_let_go_behind_a_dialog_on_x11_acts_when_pressed_again_at_once() {
+  void a_fresh_press_acts_though_its_last_release_was_lost() {
+    QFETCH(int, after);
     QtPlatform real_dialogs;
     const auto app = active_window(real_dialogs);
     QVERIFY(app);
     QVERIFY(open_game(*app, "Zor", "Hayır"));
     QWidget* const window = app.get();
 
-    constexpr quint32 RETURN_KEY_CODE = 36;  // where a PC keyboard's Return is, to X
-    const auto send_return = [&](ulong time) {
-      send_timed_key(window, QEvent::KeyPress, Qt::Key_Return, time, false, RETURN_KEY_CODE);
-    };
-    bool closed_by_quick_press = false;
+    bool closed_by_fresh_press = false;
     const ulong pressed_at = next_input_time(1000);
     QTimer::singleShot(0, [&] {
       QWidget* dialog = QApplication::activeModalWidget();
       QVERIFY(dialog);
-      // The X server's release of the first Return, which Qt drops.
-      unsigned char release[32] = {3, RETURN_KEY_CODE};
-      const quint32 released_at = pressed_at + 80;
-      std::memcpy(release + 4, &released_at, sizeof released_at);
-      x11_key_releases().nativeEventFilter("xcb_generic_event_t", release, nullptr);
-      send_return(pressed_at + 300);
+      send_key_to(window->windowHandle(), QEvent::KeyRelease, Qt::Key_Return, pressed_at + 30);  // Qt drops it
+      send_timed_key(window, QEvent::KeyPress, Qt::Key_Return, pressed_at + 30 + after);
       QCoreApplication::processEvents();
-      closed_by_quick_press = QApplication::activeModalWidget() != dialog;
-      if (!closed_by_quick_press) QTimer::singleShot(0, dialog, &QWidget::close);
+      closed_by_fresh_press = QApplication::activeModalWidget() != dialog;
+      if (!closed_by_fresh_press) QTimer::singleShot(0, dialog, &QWidget::close);
     });
     type_text(app->guess_entry(), "yanlış");
-    send_return(pressed_at);
+    send_timed_key(window, QEvent::KeyPress, Qt::Key_Return, pressed_at);
     settle();
-    next_input_time(2000);
+    next_input_time(3000);
 
-    QVERIFY(closed_by_quick_press);
+    QVERIFY(closed_by_fresh_press);
+  }
+
+  // A key that the window system reports without its place is told by its
+  // key code, which Shift changes: "1" pressed and "!" released. Pressed
+  // again after the scene changed, it types as any fresh press does.
+  void a_key_without_a_place_acts_when_pressed_again() {
+    QVERIFY(open_game(*app_, "Zor", "Hayır"));
+    QLineEdit* entry = app_->guess_entry();
+    send_timed_key(app_.get(), QEvent::KeyPress, Qt::Key_1, next_input_time(1000));
+    send_timed_key(app_.get(), QEvent::KeyPress, Qt::Key_Shift, next_input_time(60));
+    send_timed_key(app_.get(), QEvent::KeyRelease, Qt::SHIFT | Qt::Key_Exclam, next_input_time(60));
+    send_timed_key(app_.get(), QEvent::KeyRelease, Qt::Key_Shift, next_input_time(60));
+    QCOMPARE(entry->text(), QStringLiteral("1"));
+    platform_->answer_yes_no(true);  // "Emin misin?": yes, show the answer
+    send_timed_key(app_.get(), QEvent::KeyPress, Qt::CTRL | Qt::Key_G, next_input_time(300));
+    send_timed_key(app_.get(), QEvent::KeyRelease, Qt::CTRL | Qt::Key_G, next_input_time(60));
+    settle();
+    QCOMPARE(platform_->take_dialogs().size(), 2);  // the question, and the answer
+    entry = app_->guess_entry();
+    QVERIFY(entry);
+    send_timed_key(app_.get(), QEvent::KeyPress, Qt::Key_1, next_input_time(300));
+    send_timed_key(app_.get(), QEvent::KeyRelease, Qt::Key_1, next_input_time(60));
+    QCOMPARE(entry->text(), QStringLiteral("1"));
   }
 
   // The second click lands where the first button and a button of the next
-  // screen overlap, as it does for a user who clicks twice in one place.
-  void a_click_right_after_a_change_of_screen_does_nothing_data() {
+  // screen overlap, as it does for a user who clicks twice in one place;
+  // `gap` is from press to press, as Qt tells a double click.
+  void a_double_click_acts_once_data() {
     QTest::addColumn<Setup>("setup");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<int>("gap");
+    QTest::addColumn<int>("double_click_interval");
     QTest::addColumn<QString>("screen");
 
     const Setup main = [](DiliziApp&) {};
@@ -319,49 +428,84 @@ class HeldInputTest : public WindowTestCase {
     };
     const Setup game = [](DiliziApp& app) { QVERIFY(open_game(app, "Zor", "Evet")); };
     const QString hint = QStringLiteral("💡 İpucu Al (Tüm Adımları Göster)");
-    QTest::newRow("Oyna, Kolay at 50 ms") << main << "Oyna" << "Kolay" << 50 << "levels";
-    QTest::newRow("Oyna, Kolay at 350 ms") << main << "Oyna" << "Kolay" << 350 << "levels";
-    QTest::newRow("Kaynakça, PDF") << main << "Kaynakça" << "📄 PDF'i İndir" << 150 << "references";
-    QTest::newRow("Zor, Evet") << levels << "Zor" << "Evet" << 150 << "lives: zor";
-    QTest::newRow("Evet, hint") << lives << "Evet" << hint << 150 << GAME_ZOR + "3";
-    QTest::newRow("Hayır, show the answer") << lives << "Hayır" << "❓ Cevabı Göster" << 150 << GAME_ZOR + "Sınırsız";
-    QTest::newRow("← Çıkış, ← Ana Ekran") << game << "← Çıkış" << "← Ana Ekran" << 150 << "levels";
+    QTest::newRow("Oyna, Kolay at 120 ms") << main << "Oyna" << "Kolay" << 120 << 400 << "levels";
+    QTest::newRow("Oyna, Kolay at 350 ms") << main << "Oyna" << "Kolay" << 350 << 400 << "levels";
+    QTest::newRow("Kaynakça, PDF") << main << "Kaynakça" << "📄 PDF'i İndir" << 150 << 400 << "references";
+    QTest::newRow("Zor, Evet") << levels << "Zor" << "Evet" << 150 << 400 << "lives: zor";
+    QTest::newRow("Evet, hint") << lives << "Evet" << hint << 150 << 400 << GAME_ZOR + "3";
+    QTest::newRow("Hayır, show the answer") << lives << "Hayır" << "❓ Cevabı Göster" << 150 << 400
+                                            << GAME_ZOR + "Sınırsız";
+    QTest::newRow("← Çıkış, ← Ana Ekran") << game << "← Çıkış" << "← Ana Ekran" << 150 << 400 << "levels";
+    // A desktop set to a slow double click, as for a player who clicks
+    // slowly: the second click still belongs to the first.
+    QTest::newRow("Oyna, Kolay at 1200 ms of 1500") << main << "Oyna" << "Kolay" << 1200 << 1500 << "levels";
     // Past the double-click time, a second click is a click of its own.
-    QTest::newRow("Oyna, Kolay after the double-click time") << main << "Oyna" << "Kolay" << 600 << "lives: kolay";
+    QTest::newRow("Oyna, Kolay after the double-click time")
+        << main << "Oyna" << "Kolay" << 600 << 400 << "lives: kolay";
   }
 
-  void a_click_right_after_a_change_of_screen_does_nothing() {
+  void a_double_click_acts_once() {
     QFETCH(Setup, setup);
     QFETCH(QString, first);
     QFETCH(QString, second);
     QFETCH(int, gap);
+    QFETCH(int, double_click_interval);
     QFETCH(QString, screen);
+    const DoubleClickInterval interval(double_click_interval);
+    const std::optional<QPoint> spot = spot_in_both(setup, first, second);
+    QVERIFY2(spot, "the two buttons do not overlap");
     setup(*app_);
     settle();
-    ColorButton* first_button = button(app_->container(), first);
-    QVERIFY(first_button);
-    const QRect first_place = geometry_in_window(first_button);
-    move_pointer(first_button, first_button->rect().center());
 
     ScreenLog log(*app_);
-    send_mouse(app_.get(), first_place.center(), QEvent::MouseButtonPress, next_input_time(1000));
-    send_mouse(app_.get(), first_place.center(), QEvent::MouseButtonRelease, next_input_time(70));
+    const ulong first_pressed_at = next_input_time(1000);
+    send_click(app_.get(), *spot, first_pressed_at);
     log.note();
-    ColorButton* second_button = button(app_->container(), second);
-    QVERIFY(second_button);
-    const QRect overlap = first_place & geometry_in_window(second_button);
-    QVERIFY2(!overlap.isEmpty(), "the two buttons do not overlap");
-    send_mouse(app_.get(), overlap.center(), QEvent::MouseButtonPress, next_input_time(gap));
-    send_mouse(app_.get(), overlap.center(), QEvent::MouseButtonRelease, next_input_time(70));
+    send_click(app_.get(), *spot, first_pressed_at + gap);
     log.note();
 
     QCOMPARE(log.screens().constLast(), screen);
-    const bool double_click = gap < QGuiApplication::styleHints()->mouseDoubleClickInterval();
-    QCOMPARE(log.screens().size(), double_click ? 2 : 3);
+    QCOMPARE(log.screens().size(), gap < double_click_interval ? 2 : 3);
     QVERIFY(platform_->dialogs().isEmpty());
     if (app_->guess_entry()) QCOMPARE(app_->game().hint_used(), false);
   }
 
+  // What is no double click of a click that changed the screen acts at
+  // once: a click elsewhere, or any click after a key changed the screen.
+  void a_click_that_is_no_such_double_click_acts_data() {
+    QTest::addColumn<bool>("first_by_key");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("double_click_interval");
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("Oyna clicked, then ← Ana Ekran") << false << "← Ana Ekran" << 400 << "main";
+    QTest::newRow("Oyna clicked, then ← Ana Ekran, with 1500 ms") << false << "← Ana Ekran" << 1500 << "main";
+    QTest::newRow("Enter pressed, then Kolay") << true << "Kolay" << 400 << "lives: kolay";
+    QTest::newRow("Enter pressed, then Kolay, with 1500 ms") << true << "Kolay" << 1500 << "lives: kolay";
+  }
+
+  void a_click_that_is_no_such_double_click_acts() {
+    QFETCH(bool, first_by_key);
+    QFETCH(QString, second);
+    QFETCH(int, double_click_interval);
+    QFETCH(QString, screen);
+    const DoubleClickInterval interval(double_click_interval);
+    settle();
+    ColorButton* play = button(app_->container(), "Oyna");
+    QVERIFY(play);
+    if (first_by_key) {
+      send_timed_key(app_.get(), QEvent::KeyPress, Qt::Key_Return, next_input_time(1000));
+      send_timed_key(app_.get(), QEvent::KeyRelease, Qt::Key_Return, next_input_time(40));
+    } else {
+      send_click(app_.get(), geometry_in_window(play).center(), next_input_time(1000));
+    }
+    settle();
+    QCOMPARE(screen_on_show(*app_), QStringLiteral("levels"));
+    ColorButton* second_button = button(app_->container(), second);
+    QVERIFY(second_button);
+    send_click(app_.get(), geometry_in_window(second_button).center(), next_input_time(300));
+    settle();
+    QCOMPARE(screen_on_show(*app_), screen);
+  }
 };
 
 DILIZI_TEST_MAIN(HeldInputTest)

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QTest>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
 #include <iterator>
@@ -134,16 +135,23 @@ ulong next_input_time(int step) {
   return static_cast<ulong>(QTest::lastMouseTimestamp);
 }
 
-void send_timed_key(QWidget* window, QEvent::Type type, QKeyCombination key, ulong time, bool auto_repeat,
-                    quint32 scan_code) {
-  QWidget* target = QApplication::activeModalWidget();
-  if (!target) target = window;
-  if (QWidget* focused = target->focusWidget()) target = focused;
+void send_key_to(QWindow* window, QEvent::Type type, QKeyCombination key, ulong time, bool auto_repeat,
+                 quint32 scan_code) {
   const bool printable = !(key.keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier)) && key.key() <= 0xff;
   const QString text = printable ? QString(QChar(char16_t(key.key()))).toLower() : QString();
-  QKeyEvent event(type, key.key(), key.keyboardModifiers(), scan_code, 0, 0, text, auto_repeat);
-  event.setTimestamp(time);
-  QApplication::sendEvent(target, &event);
+  QWindowSystemInterface::handleExtendedKeyEvent(window, time, type, key.key(), key.keyboardModifiers(), scan_code, 0,
+                                                 0, text, auto_repeat);
+  QWindowSystemInterface::flushWindowSystemEvents();
+}
+
+QWindow* keyboard_window(QWidget* window) {
+  QWindow* focused = QGuiApplication::focusWindow();
+  return focused ? focused : window->windowHandle();
+}
+
+void send_timed_key(QWidget* window, QEvent::Type type, QKeyCombination key, ulong time, bool auto_repeat,
+                    quint32 scan_code) {
+  send_key_to(keyboard_window(window), type, key, time, auto_repeat, scan_code);
 }
 
 void press_return(QWidget* widget) {

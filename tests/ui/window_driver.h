@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <QWindow>
 
 #include "color_button.h"
 #include "dilizi_app.h"
@@ -72,10 +73,16 @@ void press_return(QWidget* widget);
 // Qt Test gives its mouse events, for events that carry the time they
 // happened, as the window system's do.
 ulong next_input_time(int step);
-// One key event at `time` where the keyboard's input goes: to a modal
-// dialog if one is open, else to `window`. Like a real key, it is offered to
-// the shortcuts first. `scan_code`, when given, is the key's place as the
-// window system reports it.
+// One key event at `time` from the window system to `window`, delivered as
+// Qt delivers a real key: offered to the shortcuts first, dropped when a
+// modal dialog blocks the window. `scan_code`, when given, is the key's
+// place as the window system reports it.
+void send_key_to(QWindow* window, QEvent::Type type, QKeyCombination key, ulong time, bool auto_repeat = false,
+                 quint32 scan_code = 0);
+// The window that has the keyboard, or `window`'s when none has.
+QWindow* keyboard_window(QWidget* window);
+// The same, to the window that has the keyboard, or to `window` when none
+// has.
 void send_timed_key(QWidget* window, QEvent::Type type, QKeyCombination key, ulong time, bool auto_repeat = false,
                     quint32 scan_code = 0);
 
