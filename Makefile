@@ -28,7 +28,7 @@ TEST_PACKAGES := $(RUN_PACKAGES) \
                  $(if $(shell command -v npm),,nodejs npm) $(if $(shell command -v python3),,python3) \
                  libgtest-dev libgmock-dev libbenchmark-dev libicu-dev qt6-base-private-dev \
                  xvfb x11-utils xauth desktop-file-utils appstream lintian \
-                 dbus at-spi2-core python3-pyatspi weston qt6-wayland \
+                 dbus at-spi2-core python3-pyatspi openbox weston qt6-wayland \
                  $(DEB_PACKAGES) man-db
 # libFuzzer comes with clang's runtime libraries.
 FUZZ_PACKAGES := clang libclang-rt-14-dev

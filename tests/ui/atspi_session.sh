@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs a script that plays the real program through AT-SPI, as a screen
-# reader's user would (atspi_game.py, atspi_heard.py): on a virtual X
+# reader's user would (atspi_game.py, atspi_heard.py,
+# real_input_under_load.py): on a virtual X
 # server, in a private D-Bus session of its own, with the accessibility bus
 # and its registry started on demand by that session, as on a desktop. Real
 # X input comes through the server's XTEST extension.
@@ -29,8 +30,8 @@ pool_data=$3
 output=$4
 here=$(cd "$(dirname "$0")" && pwd)
 
-SERVER_LIMIT_S=90
-PLAY_LIMIT_S=70
+SERVER_LIMIT_S=${SERVER_LIMIT_S:-90}
+PLAY_LIMIT_S=${PLAY_LIMIT_S:-70}
 export LC_ALL=C.UTF-8
 
 # Debian's pyatspi belongs to Debian's Python, which may not be the first
