@@ -12,6 +12,7 @@
 
 #include "accessibility.h"
 #include "dilizi_app.h"
+#include "guess_entry.h"
 #include "scripted_platform.h"
 #include "test_main.h"
 #include "window_driver.h"
@@ -100,6 +101,8 @@ class AccessibilityTest : public WindowTestCase {
   void pressRunsTheClickAfterTheCallAndOnlyOnItsOwnScreen();
   void linkIsPressedThroughItsAction();
   void entryTakingTheFocusTellsEachCard();
+  void newEntryTellsNoChangeBeforeItsFocus();
+  void entryReadsAndEditsItsTextAsQtsOwnLineEdit();
 };
 
 void AccessibilityTest::spokenTextLeavesOutPictographs_data() {
@@ -309,6 +312,69 @@ void AccessibilityTest::entryTakingTheFocusTellsEachCard() {
   settle();
   QVERIFY(app.game().hint_used());
   QCOMPARE(focused(), chain_on_show());
+}
+
+void AccessibilityTest::newEntryTellsNoChangeBeforeItsFocus() {
+  // A screen reader takes the first event of a new object for the moment
+  // it comes into focus. Qt announces a change of a widget's accessible
+  // name or description as it is made, so the entry keeps both out of
+  // those properties, and a screen reader reads them when the focus comes;
+  // the AT-SPI test hears the focus event come first in the real program.
+  DiliziApp& app = *app_;
+  QVERIFY(open_game(app, "Kolay", "Evet"));
+  auto* entry = qobject_cast<GuessEntry*>(app.guess_entry());
+  QVERIFY(entry);
+  QVERIFY(entry->accessibleName().isEmpty());
+  QVERIFY(entry->accessibleDescription().isEmpty());
+  QAccessibleInterface* object = QAccessible::queryAccessibleInterface(entry);
+  QCOMPARE(object->text(QAccessible::Name), QStringLiteral("Tahmin"));
+  QVERIFY(object->text(QAccessible::Description).startsWith(spoken_chain(app.game().visible_steps())));
+
+  entry->describe_card(QStringLiteral("yıl, sonra ?, Kart 2"));
+  QCOMPARE(object->text(QAccessible::Description), QStringLiteral("yıl, sonra ?, Kart 2"));
+}
+
+void AccessibilityTest::entryReadsAndEditsItsTextAsQtsOwnLineEdit() {
+  DiliziApp& app = *app_;
+  QVERIFY(open_game(app, "Orta", "Hayır"));
+  QLineEdit* entry = app.guess_entry();
+  QVERIFY(entry);
+  type_text(entry, QStringLiteral("çiçek"));
+  QAccessibleInterface* object = QAccessible::queryAccessibleInterface(entry);
+  QCOMPARE(object->role(), QAccessible::EditableText);
+  QVERIFY(object->state().editable && object->state().focused);
+  QCOMPARE(object->text(QAccessible::Value), QStringLiteral("çiçek"));
+
+  QAccessibleTextInterface* text = object->textInterface();
+  QVERIFY(text);
+  QCOMPARE(text->characterCount(), 5);
+  QCOMPARE(text->cursorPosition(), 5);
+  QCOMPARE(text->text(1, 3), QStringLiteral("iç"));
+  int start = -1;
+  int end = -1;
+  text->setCursorPosition(1);
+  QCOMPARE(entry->cursorPosition(), 1);
+  QCOMPARE(text->textAtOffset(-2, QAccessible::CharBoundary, &start, &end), QStringLiteral("i"));
+  QCOMPARE(std::pair(start, end), std::pair(1, 2));
+  QCOMPARE(text->textBeforeOffset(-2, QAccessible::CharBoundary, &start, &end), QStringLiteral("ç"));
+  QCOMPARE(text->textAfterOffset(-2, QAccessible::CharBoundary, &start, &end), QStringLiteral("ç"));
+  QCOMPARE(std::pair(start, end), std::pair(2, 3));
+  // Each character lies on the entry, after the one before it.
+  const QRect on_screen(entry->mapToGlobal(QPoint(0, 0)), entry->size());
+  QRect before;
+  for (int offset = 0; offset < 5; ++offset) {
+    const QRect rect = text->characterRect(offset);
+    QVERIFY2(on_screen.contains(rect), qPrintable(QString::number(offset)));
+    if (offset > 0) QVERIFY(rect.left() >= before.right() - 1 && rect.left() <= before.right() + 1);
+    QCOMPARE(text->offsetAtPoint(QPoint(rect.left() + 1, rect.center().y())), offset);
+    before = rect;
+  }
+  QVERIFY(text->characterRect(5).isEmpty());
+
+  text->setSelection(0, 1, 3);
+  QCOMPARE(entry->selectedText(), QStringLiteral("iç"));
+  object->editableTextInterface()->replaceText(1, 3, QStringLiteral("ICI"));
+  QCOMPARE(entry->text(), QStringLiteral("çICIek"));
 }
 
 DILIZI_TEST_MAIN(AccessibilityTest)

@@ -7,11 +7,11 @@
 #include <QStringList>
 
 #include "color_button.h"
-#include "dilizi_app.h"
 #include "guess_entry.h"
 #include "input_guard.h"
 #include "keyboard.h"
 #include "label.h"
+#include "panel.h"
 
 namespace dilizi {
 
@@ -72,43 +72,134 @@ class AccessibleLabel final : public QAccessibleWidget {
   Label* label() const { return static_cast<Label*>(widget()); }
 };
 
-QAccessibleInterface* make_interface(const QString& class_name, QObject* object) {
-  // The game's window is a frame, named by its title, so that a screen
-  // reader's title command names the game.
-  if (class_name == QLatin1String(DiliziApp::staticMetaObject.className())) {
-    if (auto* window = qobject_cast<DiliziApp*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
+// The guess entry as a screen reader meets it: an editable text, as Qt's
+// own line edit is. Its name and its card are read from the entry whenever
+// they are asked for, and the entry announces no change of them before it
+// has the focus: a screen reader takes the first event that it hears of a
+// new object for the moment that the object comes into focus.
+class AccessibleGuessEntry final : public QAccessibleWidget,
+                                   public QAccessibleTextInterface,
+                                   public QAccessibleEditableTextInterface {
+ public:
+  explicit AccessibleGuessEntry(GuessEntry* entry) : QAccessibleWidget(entry, QAccessible::EditableText) {
+    addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+    addControllingSignal(QStringLiteral("returnPressed()"));
   }
+
+  QString text(QAccessible::Text kind) const override {
+    switch (kind) {
+      case QAccessible::Name:
+        return entry()->spoken_name();
+      case QAccessible::Description:
+        return entry()->spoken_card();
+      case QAccessible::Value:
+        return entry()->displayText();
+      default:
+        return QAccessibleWidget::text(kind);
+    }
+  }
+
+  void setText(QAccessible::Text kind, const QString& text) override {
+    if (kind == QAccessible::Value) entry()->setText(text);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.editable = true;
+    state.readOnly = entry()->isReadOnly();
+    state.selectableText = true;
+    return state;
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  // The text, as the entry shows it.
+  QString text(int start, int end) const override {
+    return start > end ? QString() : entry()->displayText().mid(start, end - start);
+  }
+  int characterCount() const override { return int(entry()->displayText().size()); }
+  QString attributes(int offset, int* start, int* end) const override {
+    *start = *end = offset;  // a line edit has no text attributes
+    return {};
+  }
+  // Screen readers ask for the text around the cursor with the offset -2.
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {
+    return QAccessibleTextInterface::textBeforeOffset(at(offset), boundary, start, end);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {
+    return QAccessibleTextInterface::textAfterOffset(at(offset), boundary, start, end);
+  }
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {
+    return QAccessibleTextInterface::textAtOffset(at(offset), boundary, start, end);
+  }
+
+  // The cursor and the selection.
+  int cursorPosition() const override { return entry()->cursorPosition(); }
+  void setCursorPosition(int position) override { entry()->setCursorPosition(position); }
+  int selectionCount() const override { return entry()->hasSelectedText() ? 1 : 0; }
+  void selection(int index, int* start, int* end) const override {
+    *start = *end = 0;
+    if (index != 0 || !entry()->hasSelectedText()) return;
+    *start = entry()->selectionStart();
+    *end = *start + int(entry()->selectedText().size());
+  }
+  void addSelection(int start, int end) override { setSelection(0, start, end); }
+  void removeSelection(int index) override {
+    if (index == 0) entry()->deselect();
+  }
+  void setSelection(int index, int start, int end) override {
+    if (index == 0) entry()->setSelection(start, end - start);
+  }
+  void scrollToSubstring(int start, int end) override {
+    entry()->setCursorPosition(end);
+    entry()->setCursorPosition(start);
+  }
+
+  // Where a character is on the screen, for a magnifier or a review by
+  // mouse.
+  QRect characterRect(int offset) const override {
+    const QRect rect = entry()->character_rect(offset);
+    return rect.isEmpty() ? rect : rect.translated(entry()->mapToGlobal(QPoint(0, 0)));
+  }
+  int offsetAtPoint(const QPoint& point) const override { return entry()->cursorPositionAt(entry()->mapFromGlobal(point)); }
+
+  // Editing, as a screen reader's user may ask for it.
+  void deleteText(int start, int end) override { entry()->setText(entry()->text().remove(start, end - start)); }
+  void insertText(int offset, const QString& text) override { entry()->setText(entry()->text().insert(offset, text)); }
+  void replaceText(int start, int end, const QString& text) override {
+    entry()->setText(entry()->text().replace(start, end - start, text));
+  }
+
+ private:
+  GuessEntry* entry() const { return static_cast<GuessEntry*>(widget()); }
+  int at(int offset) const { return offset == -2 ? cursorPosition() : offset; }
+};
+
+QAccessibleInterface* make_interface(const QString& class_name, QObject* object) {
   // Qt asks for the most derived class first, then for each base class, so
   // a colour button is answered here under the name of its base, `Label`.
+  if (class_name == QLatin1String(GuessEntry::staticMetaObject.className())) {
+    if (auto* entry = qobject_cast<GuessEntry*>(object)) return new AccessibleGuessEntry(entry);
+  }
   if (class_name == QLatin1String(Label::staticMetaObject.className())) {
     if (auto* label = qobject_cast<Label*>(object)) return new AccessibleLabel(label);
   }
   if (class_name == QLatin1String(Panel::staticMetaObject.className())) {
     if (auto* panel = qobject_cast<Panel*>(object)) return new QAccessibleWidget(panel, QAccessible::Grouping);
   }
-  return nullptr;
-}
-
-// A screen reader takes the first event that it hears of a new object for
-// the moment that the object comes into focus. So the name and the
-// description that a new guess entry is given before it takes the focus are
-// not announced as changes: the screen reader reads both when the focus
-// comes. Everything else is delivered as Qt would deliver it.
-QAccessible::UpdateHandler qt_delivery = nullptr;
-
-void deliver(QAccessibleEvent* event) {
-  const bool told_with_the_focus =
-      (event->type() == QAccessible::NameChanged || event->type() == QAccessible::DescriptionChanged) &&
-      qobject_cast<GuessEntry*>(event->object()) && !static_cast<QWidget*>(event->object())->hasFocus();
-  if (told_with_the_focus) return;
-  if (qt_delivery) {
-    qt_delivery(event);
-    return;
+  // A plain window, which the game's own is, is a frame named by its title,
+  // so that a screen reader's title command names the game. Dialogs and
+  // menus are windows of other kinds, and message boxes are answered by Qt
+  // under their own class before their base class is asked for.
+  if (class_name == QLatin1String(QWidget::staticMetaObject.className())) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget && widget->windowType() == Qt::Window) return new QAccessibleWidget(widget, QAccessible::Window);
   }
-  // Without a handler of its own, Qt hands the event to the platform.
-  QAccessible::installUpdateHandler(nullptr);
-  QAccessible::updateAccessibility(event);
-  QAccessible::installUpdateHandler(deliver);
+  return nullptr;
 }
 
 }  // namespace
@@ -116,7 +207,6 @@ void deliver(QAccessibleEvent* event) {
 void install_accessibility() {
   static const bool installed = [] {
     QAccessible::installFactory(make_interface);
-    qt_delivery = QAccessible::installUpdateHandler(deliver);
     return true;
   }();
   (void)installed;

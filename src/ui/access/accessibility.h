@@ -1,9 +1,10 @@
 #pragma once
 
-// How the self-painted widgets meet screen readers: labels are static texts
-// (or links, when a press opens something), colour buttons are push buttons
-// with a "Press" action, panels are groupings. Qt's accessibility bridge
-// carries all of it to AT-SPI.
+// How the game's widgets meet screen readers: labels are static texts (or
+// links, when a press opens something), colour buttons are push buttons
+// with a "Press" action, panels are groupings, the guess entry is an
+// editable text named and described by the card on show, and the game's
+// window is a frame. Qt's accessibility bridge carries all of it to AT-SPI.
 
 #include <QString>
 #include <QStringList>
@@ -13,8 +14,8 @@
 
 namespace dilizi {
 
-// Registers the accessible faces of `Label`, `ColorButton` and `Panel` with
-// Qt; the first call does it, later calls do nothing.
+// Registers the accessible faces above with Qt; the first call does it,
+// later calls do nothing.
 void install_accessibility();
 
 // `shown` as a listener should hear it: a pictograph or arrow that opens the

@@ -1,5 +1,6 @@
 #include "guess_entry.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -11,10 +12,11 @@
 #include <QStyleHints>
 #include <QStyleOptionFrame>
 
+#include <cmath>
 #include <iterator>
 #include <limits>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 #include "input_guard.h"
 
@@ -53,7 +55,6 @@ QStyle* no_text_cursor_style() {
 
 GuessEntry::GuessEntry(QWidget* parent) : QLineEdit(parent) {
   setStyle(no_text_cursor_style());
-  setAccessibleName(QStringLiteral("Tahmin"));
   const auto add_letter = [this](QChar letter, int digit) {
     auto* action = new QAction(QString(letter), this);
     connect(action, &QAction::triggered, this, [this, letter] { insert(QString(letter)); });
@@ -71,7 +72,16 @@ GuessEntry::GuessEntry(QWidget* parent) : QLineEdit(parent) {
   for (const char16_t letter : std::u16string_view(OTHER_CAPITALS)) add_letter(QChar(letter), 0);
 }
 
-void GuessEntry::describe_card(const QString& spoken_card) { setAccessibleDescription(spoken_card); }
+QString GuessEntry::spoken_name() { return QStringLiteral("Tahmin"); }
+
+void GuessEntry::describe_card(const QString& spoken_card) {
+  spoken_card_ = spoken_card;
+  // Before the focus comes, a change would be the first that a screen
+  // reader hears of the entry; it reads the card with the focus instead.
+  if (!hasFocus()) return;
+  QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
+}
 
 void GuessEntry::take_focus(const QString& guess) {
   waiting_guess_ = guess;
@@ -84,7 +94,10 @@ void GuessEntry::fill() {
   if (!waiting_guess_) return;
   const QString guess = *std::exchange(waiting_guess_, std::nullopt);
   // Whatever is pasted is judged as it stands, however long, rather than cut
-  // at the entry's default limit of 32,767 characters.
+  // at the entry's default limit of 32,767 characters. Set here, with the
+  // focus, and not when the entry is made: Qt's line edit tells screen
+  // readers of its cursor at its first change of any kind, the length limit
+  // too, and that must not be the first that they hear of a new entry.
   setMaxLength(std::numeric_limits<int>::max());
   if (!guess.isEmpty()) setText(guess);
 }
@@ -111,6 +124,22 @@ void GuessEntry::contextMenuEvent(QContextMenuEvent* event) {
   delete menu.data();
 }
 
+qreal GuessEntry::text_start() const {
+  // Qt's cursor rectangle leaves 5 pixels before the cursor's position,
+  // rounded to whole pixels, which the advance of the text before the
+  // cursor makes exact again.
+  const qreal advance = QFontMetricsF(font()).horizontalAdvance(displayText().left(cursorPosition()));
+  return cursorRect().x() + 5 - qRound(advance);
+}
+
+QRect GuessEntry::character_rect(int offset) const {
+  const QString shown = displayText();
+  if (offset < 0 || offset >= shown.size()) return {};
+  const QFontMetricsF metrics(font());
+  const qreal x = text_start() + metrics.horizontalAdvance(shown.left(offset));
+  return QRectF(x, cursorRect().y(), metrics.horizontalAdvance(shown.mid(offset, 1)), metrics.height()).toAlignedRect();
+}
+
 bool GuessEntry::text_cursor_drawn() const {
   if (!hasFocus() || isReadOnly() || !blink_shown_) return false;
   QStyleOptionFrame option;
@@ -121,12 +150,9 @@ bool GuessEntry::text_cursor_drawn() const {
 void GuessEntry::paintEvent(QPaintEvent* event) {
   QLineEdit::paintEvent(event);
   if (!text_cursor_drawn()) return;
-  // Where Qt would draw it: its cursor rectangle leaves 5 pixels before the
-  // cursor's position, rounded to whole pixels, which the advance of the
-  // text before the cursor makes exact again.
-  const qreal advance = QFontMetricsF(font()).horizontalAdvance(displayText().left(cursorPosition()));
+  // Where Qt would draw it.
   const QRect around = cursorRect();
-  const qreal x = around.x() + 5 - qRound(advance) + advance;
+  const qreal x = text_start() + QFontMetricsF(font()).horizontalAdvance(displayText().left(cursorPosition()));
   const int width = QApplication::style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
   QPainter painter(this);
   const qreal scale = painter.deviceTransform().m11();

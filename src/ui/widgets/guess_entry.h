@@ -25,8 +25,13 @@ class GuessEntry : public QLineEdit {
   explicit GuessEntry(QWidget* parent = nullptr);
 
   // Describes the entry by `spoken_card`, the card on show in words; a
-  // listener hears it whenever the entry takes the focus.
+  // listener hears it whenever the entry takes the focus, and at once if it
+  // has the focus already.
   void describe_card(const QString& spoken_card);
+
+  // What a screen reader calls the entry, and the card it describes it by.
+  static QString spoken_name();
+  const QString& spoken_card() const { return spoken_card_; }
 
   // Takes the keyboard focus, and only once it has it `guess` as its text:
   // a screen reader takes the first event of a new entry for the moment it
@@ -34,6 +39,10 @@ class GuessEntry : public QLineEdit {
   // its cursor. In a window that is not active yet, as after a dialog, the
   // focus comes when the window is activated.
   void take_focus(const QString& guess);
+
+  // Where the character at `offset` of the shown text is drawn, in the
+  // entry's own coordinates; empty past the end of the text.
+  QRect character_rect(int offset) const;
 
   // The entry's standard context menu with the "Türkçe harfler" submenu; the
   // caller owns it.
@@ -58,10 +67,13 @@ class GuessEntry : public QLineEdit {
   void update_text_cursor();
   // Puts in the text that waits for the focus, if any.
   void fill();
+  // Where the shown text starts, as Qt lays it out.
+  qreal text_start() const;
   // Whether the text cursor is drawn at this moment of its blinking.
   bool text_cursor_drawn() const;
 
   QList<QAction*> letter_actions_;
+  QString spoken_card_;
   std::optional<QString> waiting_guess_;
   QBasicTimer blink_;
   bool blink_shown_ = false;
