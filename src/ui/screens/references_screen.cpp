@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include "color_button.h"
@@ -6,6 +8,11 @@
 #include "references.h"
 
 namespace dilizi {
+
+QString resource_path(const QString& name) {
+  const QString program_dir = QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();
+  return QDir(program_dir).filePath(name);
+}
 
 void DiliziApp::show_references() {
   begin_screen([this] { show_references(); });

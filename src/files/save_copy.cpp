@@ -1,9 +1,7 @@
-#include "references.h"
+#include "save_copy.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <fcntl.h>
@@ -344,11 +342,6 @@ class SignalIgnored {
 };
 
 }  // namespace
-
-QString resource_path(const QString& name) {
-  const QString program_dir = QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();
-  return QDir(program_dir).filePath(name);
-}
 
 std::optional<QString> save_copy(const QString& source, const QString& target_path) {
   const Destination destination = resolve_destination(target_path);
