@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QLineEdit>
+#include <QList>
 
 #include <cstdio>
 #include <cstdlib>
@@ -76,9 +77,17 @@ void finish_frame(const PaintCounter& counter) {
   return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
+// Every widget on show painted afresh and the window flushed, as after an
+// expose. A repaint of the window alone would paint nothing: Qt takes the
+// widgets that paint all their pixels (WA_OpaquePaintEvent) out of their
+// parent's dirty region, and the game's widgets cover the whole window.
 [[gnu::noinline]] double measured_repaint(QWidget& window) {
+  const QList<QWidget*> widgets = window.findChildren<QWidget*>();
   QElapsedTimer timer;
   timer.start();
+  for (QWidget* widget : widgets) {
+    if (widget->isVisible()) widget->update();
+  }
   window.repaint();
   return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <functional>
 
 #include "answer_folding.h"
@@ -87,9 +88,15 @@ MoveOutcome GameState::use_hint() {
 
 MoveOutcome GameState::reveal_answer() { return outcome_of_lost_life(MoveOutcome::answer_given); }
 
-const std::string& GameState::answer() const { return steps_.back(); }
+const std::string& GameState::answer() const {
+  assert(current_item_ && "no card is on show before the first next_word");
+  return steps_.back();
+}
 
-std::size_t GameState::card_number() const { return current_item_->position + 1; }
+std::size_t GameState::card_number() const {
+  assert(current_item_ && "no card is on show before the first next_word");
+  return current_item_->position + 1;
+}
 
 std::vector<std::string> GameState::visible_steps() const {
   if (steps_.empty()) return {};

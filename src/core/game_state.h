@@ -50,10 +50,14 @@ class GameState {
   MoveOutcome use_hint();
   MoveOutcome reveal_answer();
 
-  // The last form as written, the one every message shows.
+  // The last form as written, the one every message shows. Only while a
+  // card is on show, once next_word has returned true: before that there is
+  // no card to read, which debug builds assert.
   const std::string& answer() const;
   // Cards still to play, the one on show included.
   std::size_t remaining_count() const { return current_pool_.size() + 1; }
+  // The card's place in its level's pool, from 1. Only while a card is on
+  // show, as answer().
   std::size_t card_number() const;
   bool hint_offered() const { return !hint_used_ && steps_.size() > 2; }
   // The forms on the card: the first alone, or after a hint all but the last.

@@ -39,6 +39,21 @@ TEST(GameState, StartsEmpty) {
   EXPECT_FALSE(state.hint_used());
 }
 
+TEST(GameStateDeathTest, NoCardIsReadBeforeTheFirstIsDrawn) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "asserted in debug builds only";
+#else
+  GameState state(1);
+  EXPECT_DEATH((void)state.answer(), "no card is on show");
+  state.set_game_level("Kolay");
+  state.start_game(true);
+  EXPECT_DEATH((void)state.card_number(), "no card is on show");
+  ASSERT_TRUE(state.next_word());
+  EXPECT_FALSE(state.answer().empty());
+  EXPECT_GE(state.card_number(), 1u);
+#endif
+}
+
 struct LevelCase {
   std::optional<std::string> level;
   int lives;

@@ -1,6 +1,17 @@
 // How often and how much the window paints: a new screen once per change,
 // also when a press and release of a button asked for a paint of their own
 // first, and a step of the pulsing title no more than its own strip.
+//
+// These counts rest on how Qt schedules painting, which Qt does not promise
+// and may change in a new version; a failure after a Qt upgrade may be that
+// and not a fault of the game. What they rely on, as Qt 6.4 and 6.8 do it:
+// - A widget shown, or asked to update(), posts one update request to its
+//   window, of low priority, behind the events already queued; the window
+//   paints all that is dirty at that request, as one pass of paint events.
+// - A widget that paints all its pixels (WA_OpaquePaintEvent) is taken out
+//   of the region that its parent and the widgets below it paint.
+// - Paint events carry the region being painted, and a region covers a
+//   widget's own coordinates.
 
 #include <QPaintEvent>
 #include <QTest>
