@@ -53,14 +53,17 @@ xvfb=$!
 for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$WORK/display")"
 openbox >"$WORK/wm.log" 2>&1 &
+window_manager=$!
 # Without the display, the bus launcher leaves no property on the X root
 # window, through which Qt would find the bus on its own: the program
 # learns of it as on Wayland, from the session bus alone.
 env -u DISPLAY /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/bus.log" 2>&1 &
+bus_launcher=$!
 sleep 1
 /usr/bin/python3 "$here/play_by_keyboard.py" $orca_late "$program" "$pool_data" "$WORK/orca-debug.log"
 status=$?
 grep -a "SPEECH OUTPUT" "$WORK/orca-debug.log" >"$log"
-kill "$xvfb" 2>/dev/null
+# The bus launcher would otherwise live on, and the wait with it.
+kill "$bus_launcher" "$window_manager" "$xvfb" 2>/dev/null
 wait 2>/dev/null
 exit $status
