@@ -359,6 +359,15 @@ void AccessibilityTest::entryReadsAndEditsItsTextAsQtsOwnLineEdit() {
   QCOMPARE(text->textBeforeOffset(-2, QAccessible::CharBoundary, &start, &end), QStringLiteral("ç"));
   QCOMPARE(text->textAfterOffset(-2, QAccessible::CharBoundary, &start, &end), QStringLiteral("ç"));
   QCOMPARE(std::pair(start, end), std::pair(2, 3));
+  QCOMPARE(text->textAtOffset(-2, QAccessible::WordBoundary, &start, &end), QStringLiteral("çiçek"));
+  // After the last letter, where a screen reader asks as the player types:
+  // nothing, at once (Qt 6.4's own answer there never returns).
+  for (const int end_of_text : {5, -1}) {
+    for (const auto boundary : {QAccessible::WordBoundary, QAccessible::SentenceBoundary}) {
+      QCOMPARE(text->textAtOffset(end_of_text, boundary, &start, &end), QString());
+      QCOMPARE(std::pair(start, end), std::pair(5, 5));
+    }
+  }
   // Each character lies on the entry, after the one before it.
   const QRect on_screen(entry->mapToGlobal(QPoint(0, 0)), entry->size());
   QRect before;

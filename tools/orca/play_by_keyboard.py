@@ -21,6 +21,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import x11_window  # noqa: E402
 
 SETTLE_S = 2.5
+ORCA_START_LIMIT_S = 90
+QUIET_S = 3
 
 
 class OrcaLog:
@@ -29,6 +31,29 @@ class OrcaLog:
     def __init__(self, path):
         self.path = path
         self.offset = 0
+
+    def utterances(self):
+        """How many times Orca has spoken so far."""
+        try:
+            with open(self.path, "rb") as log:
+                return log.read().count(b"SPEECH OUTPUT")
+        except FileNotFoundError:
+            return 0
+
+    def wait_for_speech(self, limit_s):
+        """Until Orca has said anything at all, for at most limit_s."""
+        deadline = time.monotonic() + limit_s
+        while time.monotonic() < deadline and self.utterances() == 0:
+            time.sleep(0.5)
+
+    def wait_until_quiet(self, quiet_s, limit_s):
+        """Until Orca has said nothing new for quiet_s, for at most limit_s."""
+        deadline = time.monotonic() + limit_s
+        count, since = self.utterances(), time.monotonic()
+        while time.monotonic() < deadline and time.monotonic() - since < quiet_s:
+            time.sleep(0.5)
+            if self.utterances() != count:
+                count, since = self.utterances(), time.monotonic()
 
     def said(self):
         try:
@@ -84,7 +109,9 @@ def main():
             subprocess.run(["gsettings", "set"] + key + ["true"], check=True)
         started = subprocess.Popen(["orca", "--replace", "--debug-file=" + orca_log], stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
-        time.sleep(5)
+        # As a player does, wait until Orca says it is on: on a busy machine
+        # that takes far longer than on an idle one.
+        log.wait_for_speech(ORCA_START_LIMIT_S)
         return started
 
     orca = None if orca_late else start_orca()
@@ -126,6 +153,9 @@ def main():
         step("Alt+Left: leaving the game", lambda: tap("Left", "Alt_L"))
         step("Esc: back to the main screen", lambda: tap("Escape"))
         step("keypad Enter on the main screen", lambda: tap("KP_Enter"))
+        # Whatever Orca is still saying, late on a busy machine.
+        log.wait_until_quiet(QUIET_S, ORCA_START_LIMIT_S)
+        step("(said after the last step)")
     finally:
         game.terminate()
         game.wait()

@@ -134,6 +134,15 @@ class AccessibleGuessEntry final : public QAccessibleWidget,
     return QAccessibleTextInterface::textAfterOffset(at(offset), boundary, start, end);
   }
   QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {
+    // No word or sentence lies at the end of the text. Qt 6.4, asked for
+    // one there, never returns: the game would hang whenever a screen
+    // reader asked for the word at the cursor after the last letter typed.
+    const int length = characterCount();
+    if ((boundary == QAccessible::WordBoundary || boundary == QAccessible::SentenceBoundary) && length > 0 &&
+        (at(offset) == length || offset == -1)) {
+      *start = *end = length;
+      return {};
+    }
     return QAccessibleTextInterface::textAtOffset(at(offset), boundary, start, end);
   }
 
