@@ -65,6 +65,11 @@ echo "ok: without a display the installed game says so in one line"
 # On a virtual X server its window comes up and it runs until closed.
 Xvfb :7 -screen 0 1280x800x24 -nolisten tcp >/tmp/xvfb.log 2>&1 &
 server=$!
+# The game is started once the server answers, as a desktop starts it.
+for _ in $(seq 100); do
+  DISPLAY=:7 xwininfo -root >/dev/null 2>&1 && break
+  sleep 0.1
+done
 DISPLAY=:7 timeout 60 dilizi >/tmp/game.log 2>&1 &
 game=$!
 shown=""
