@@ -14,6 +14,10 @@ set(allowed_access  ui/access ui/widgets ui/input core)
 set(allowed_screens ui/screens ui/access ui/widgets ui/input core files)
 set(allowed_app     ui/app ui/screens ui/access ui/widgets ui/input core files)
 
+# Where the compiler could find a header: beside the file, or in any folder
+# of the sources; found in none, it is a generated file of the build.
+file(GLOB places LIST_DIRECTORIES true ${SOURCE_DIR}/src/* ${ui}/*)
+
 set(faults "")
 foreach(layer input widgets access screens app)
   set(folders "")
@@ -29,9 +33,6 @@ foreach(layer input widgets access screens app)
     file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
     foreach(line ${includes})
       string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" header "${line}")
-      # Where the compiler could find it: beside the file, or in any folder
-      # of the sources; found in none, it is a generated file of the build.
-      file(GLOB places LIST_DIRECTORIES true ${SOURCE_DIR}/src/* ${ui}/*)
       set(found "")
       foreach(place ${ui}/${layer} ${places})
         if(EXISTS ${place}/${header} AND NOT IS_DIRECTORY ${place}/${header})

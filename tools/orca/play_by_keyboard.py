@@ -52,8 +52,9 @@ class OrcaLog:
         count, since = self.utterances(), time.monotonic()
         while time.monotonic() < deadline and time.monotonic() - since < quiet_s:
             time.sleep(0.5)
-            if self.utterances() != count:
-                count, since = self.utterances(), time.monotonic()
+            now = self.utterances()
+            if now != count:
+                count, since = now, time.monotonic()
 
     def said(self):
         try:

@@ -126,7 +126,6 @@ class AccessibleGuessEntry final : public QAccessibleWidget,
     *start = *end = offset;  // a line edit has no text attributes
     return {};
   }
-  // Screen readers ask for the text around the cursor with the offset -2.
   QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {
     return QAccessibleTextInterface::textBeforeOffset(at(offset), boundary, start, end);
   }
@@ -139,7 +138,7 @@ class AccessibleGuessEntry final : public QAccessibleWidget,
     // reader asked for the word at the cursor after the last letter typed.
     const int length = characterCount();
     if ((boundary == QAccessible::WordBoundary || boundary == QAccessible::SentenceBoundary) && length > 0 &&
-        (at(offset) == length || offset == -1)) {
+        at(offset) == length) {
       *start = *end = length;
       return {};
     }
@@ -185,7 +184,11 @@ class AccessibleGuessEntry final : public QAccessibleWidget,
 
  private:
   GuessEntry* entry() const { return static_cast<GuessEntry*>(widget()); }
-  int at(int offset) const { return offset == -2 ? cursorPosition() : offset; }
+  // Screen readers name the cursor's place -2, and the end of the text -1.
+  int at(int offset) const {
+    if (offset == -2) return cursorPosition();
+    return offset == -1 ? characterCount() : offset;
+  }
 };
 
 QAccessibleInterface* make_interface(const QString& class_name, QObject* object) {

@@ -124,19 +124,22 @@ void GuessEntry::contextMenuEvent(QContextMenuEvent* event) {
   delete menu.data();
 }
 
-qreal GuessEntry::text_start() const {
+qreal GuessEntry::advance_to_cursor() const {
+  return QFontMetricsF(font()).horizontalAdvance(displayText().left(cursorPosition()));
+}
+
+qreal GuessEntry::text_start(qreal advance_to_cursor) const {
   // Qt's cursor rectangle leaves 5 pixels before the cursor's position,
   // rounded to whole pixels, which the advance of the text before the
   // cursor makes exact again.
-  const qreal advance = QFontMetricsF(font()).horizontalAdvance(displayText().left(cursorPosition()));
-  return cursorRect().x() + 5 - qRound(advance);
+  return cursorRect().x() + 5 - qRound(advance_to_cursor);
 }
 
 QRect GuessEntry::character_rect(int offset) const {
   const QString shown = displayText();
   if (offset < 0 || offset >= shown.size()) return {};
   const QFontMetricsF metrics(font());
-  const qreal x = text_start() + metrics.horizontalAdvance(shown.left(offset));
+  const qreal x = text_start(advance_to_cursor()) + metrics.horizontalAdvance(shown.left(offset));
   return QRectF(x, cursorRect().y(), metrics.horizontalAdvance(shown.mid(offset, 1)), metrics.height()).toAlignedRect();
 }
 
@@ -152,7 +155,8 @@ void GuessEntry::paintEvent(QPaintEvent* event) {
   if (!text_cursor_drawn()) return;
   // Where Qt would draw it.
   const QRect around = cursorRect();
-  const qreal x = text_start() + QFontMetricsF(font()).horizontalAdvance(displayText().left(cursorPosition()));
+  const qreal advance = advance_to_cursor();
+  const qreal x = text_start(advance) + advance;
   const int width = QApplication::style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
   QPainter painter(this);
   const qreal scale = painter.deviceTransform().m11();

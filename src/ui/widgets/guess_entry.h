@@ -67,8 +67,10 @@ class GuessEntry : public QLineEdit {
   void update_text_cursor();
   // Puts in the text that waits for the focus, if any.
   void fill();
-  // Where the shown text starts, as Qt lays it out.
-  qreal text_start() const;
+  // How far the cursor stands from the start of the shown text, and where
+  // that text starts, as Qt lays it out, given that distance.
+  qreal advance_to_cursor() const;
+  qreal text_start(qreal advance_to_cursor) const;
   // Whether the text cursor is drawn at this moment of its blinking.
   bool text_cursor_drawn() const;
 
