@@ -3,8 +3,14 @@
 // keyboard's keys do. No mouse event is sent.
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QKeySequence>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTest>
+#include <QTimer>
+
 
 #include "dilizi_app.h"
 #include "scripted_platform.h"
@@ -40,6 +46,34 @@ void type_guess(DiliziApp& app, const QString& text) {
 
 const QString GAME_ZOR_3 = QStringLiteral("game: Seviye: ZOR | Kalan: 51 | \u2764\uFE0F Can: 3");
 
+// Dialog buttons in the order of one desktop, for as long as it lives, as
+// Qt's theme of that desktop orders them: GNOME's and Xfce's put the
+// affirmative button last, KDE's and Windows' first.
+class ButtonOrder {
+ public:
+  explicit ButtonOrder(QDialogButtonBox::ButtonLayout layout) : previous_(QApplication::style()->name()) {
+    QApplication::setStyle(new Style(layout, QStyleFactory::create(previous_)));
+  }
+  ~ButtonOrder() { QApplication::setStyle(previous_); }
+  ButtonOrder(const ButtonOrder&) = delete;
+  ButtonOrder& operator=(const ButtonOrder&) = delete;
+
+ private:
+  class Style final : public QProxyStyle {
+   public:
+    Style(QDialogButtonBox::ButtonLayout layout, QStyle* base) : QProxyStyle(base), layout_(layout) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+      return hint == SH_DialogButtonLayout ? layout_ : QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+   private:
+    QDialogButtonBox::ButtonLayout layout_;
+  };
+
+  QString previous_;
+};
+
 }  // namespace
 
 class KeyboardFlowTest : public WindowTestCase {
@@ -56,6 +90,8 @@ class KeyboardFlowTest : public WindowTestCase {
   void wholeGamesWithEveryOutcomeByKeyboardAlone();
   void keysUnderAScreenReadersModifierAreItsOwn_data();
   void keysUnderAScreenReadersModifierAreItsOwn();
+  void returnOnTheQuestionShowsTheAnswerInEveryButtonOrder_data();
+  void returnOnTheQuestionShowsTheAnswerInEveryButtonOrder();
 };
 
 void KeyboardFlowTest::eachScreenAnswersItsKeys_data() {
@@ -234,6 +270,58 @@ void KeyboardFlowTest::keysUnderAScreenReadersModifierAreItsOwn() {
   send_timed_key(app_.get(), QEvent::KeyRelease, key, next_input_time(80));
   settle();
   QCOMPARE(screen_on_show(*app_), after);
+}
+
+void KeyboardFlowTest::returnOnTheQuestionShowsTheAnswerInEveryButtonOrder_data() {
+  QTest::addColumn<QDialogButtonBox::ButtonLayout>("layout");
+  QTest::addColumn<Qt::Key>("key");
+  QTest::addColumn<QStringList>("titles");
+  const QStringList given_up{"Emin misin?", "Cevap"};
+  const QStringList kept{"Emin misin?"};
+  for (const auto& [layout, name] : {std::pair(QDialogButtonBox::GnomeLayout, "GNOME and Xfce"),
+                                     std::pair(QDialogButtonBox::KdeLayout, "KDE"),
+                                     std::pair(QDialogButtonBox::WinLayout, "Windows"),
+                                     std::pair(QDialogButtonBox::MacLayout, "macOS")}) {
+    QTest::addRow("%s, Return", name) << layout << Qt::Key_Return << given_up;
+    QTest::addRow("%s, keypad Enter", name) << layout << Qt::Key_Enter << given_up;
+    QTest::addRow("%s, Esc", name) << layout << Qt::Key_Escape << kept;
+  }
+}
+
+// With Qt's own message boxes, whichever end of the row "Evet" stands at:
+// Return and Enter say yes, Esc says no.
+void KeyboardFlowTest::returnOnTheQuestionShowsTheAnswerInEveryButtonOrder() {
+  QFETCH(QDialogButtonBox::ButtonLayout, layout);
+  QFETCH(Qt::Key, key);
+  QFETCH(QStringList, titles);
+  const ButtonOrder order(layout);
+  QtPlatform real_dialogs;
+  DiliziApp app(real_dialogs, 1923);
+  QVERIFY(show_and_expose(app));
+  app.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&app));
+  press_keys(app, QKeySequence(Qt::Key_Return, Qt::Key_3, Qt::Key_H));
+  const std::size_t remaining = app.game().remaining_count();
+
+  // Each box is answered from its own event loop, where the keyboard is:
+  // the question with the key, then the answer's box, if it comes, with
+  // Return.
+  QStringList titles_seen;
+  QTimer answering;
+  answering.setInterval(10);
+  connect(&answering, &QTimer::timeout, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    QWidget* focused = QApplication::focusWidget();
+    if (!box || !focused || !box->isAncestorOf(focused)) return;
+    titles_seen << box->windowTitle();
+    QTest::keyClick(focused, titles_seen.size() == 1 ? key : Qt::Key_Return);
+  });
+  answering.start();
+  press_key(app, QKeyCombination(Qt::CTRL | Qt::Key_G));
+
+  QCOMPARE(titles_seen, titles);
+  QVERIFY(!QApplication::activeModalWidget());
+  QCOMPARE(app.game().remaining_count(), titles.size() == 2 ? remaining - 1 : remaining);
 }
 
 DILIZI_TEST_MAIN(KeyboardFlowTest)

@@ -46,7 +46,11 @@ void QtPlatform::show_message(QWidget* parent, MessageKind kind, const QString& 
 }
 
 bool QtPlatform::ask_yes_no(QWidget* parent, const QString& title, const QString& text) {
-  return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  // Return says yes and Esc no on every desktop. Without a default button
+  // the keyboard starts on the first button of the desktop's order, which
+  // is "Hayır" under GNOME's and Xfce's.
+  return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
+         QMessageBox::Yes;
 }
 
 std::optional<QString> QtPlatform::ask_save_path(QWidget* parent, const SaveRequest& request) {
