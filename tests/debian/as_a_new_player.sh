@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs inside a fresh minimal Debian, as root: what a new player does with
-# the README, then the package as the distribution would install it.
+# the README, then the package as the distribution would install it, and
+# whole games of it played by keyboard while the release's own Orca listens.
 # usage: as_a_new_player.sh REPOSITORY COMMIT
 
 set -eu
@@ -88,3 +89,18 @@ if [ -z "$shown" ] || [ -z "$running" ]; then
 fi
 echo "ok: the installed game shows its window"
 say_time "the package installed and started"
+
+# A blind player's games: the release's screen reader, installed as a
+# player installs it, must say every screen, dialog and card of three games
+# played by keyboard alone.
+apt-get install -y -q --no-install-recommends orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng \
+  gsettings-desktop-schemas dconf-cli at-spi2-core libatk-adaptor openbox xvfb x11-utils libxtst6 \
+  python3-pyatspi locales >/dev/null
+say_time "Orca installed"
+if ! sh tools/orca/hear_a_game.sh --games 3 /usr/games/dilizi >/tmp/orca_games.log 2>&1; then
+  echo "FAILED: Orca did not say all of three games:"
+  grep -v '^   ' /tmp/orca_games.log | tail -n 40
+  exit 1
+fi
+grep -E '^(Orca heard|ok:)' /tmp/orca_games.log
+say_time "three games heard through Orca"

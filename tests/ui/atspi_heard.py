@@ -25,6 +25,7 @@ from atspi_support import (application, chains_of_level, dialog_showing, expect,
 STRUCTURE = ("object:state-changed:showing", "object:state-changed:visible", "object:children-changed",
              "object:bounds-changed", "object:state-changed:focusable", "object:state-changed:active")
 FOCUSED = "object:state-changed:focused"
+NAMED = "object:property-change:accessible-name"
 
 
 class Ear:
@@ -44,6 +45,13 @@ class Ear:
         """Whether the object at `path` was heard coming into focus after
         event `since`."""
         return any(heard == path and kind == FOCUSED and detail == 1 for heard, kind, detail in self.events[since:])
+
+    def named_after_focus(self, path):
+        """How many times the name of the object at `path` was told since
+        its last focus event."""
+        focused = [i for i, (heard, kind, detail) in enumerate(self.events)
+                   if heard == path and kind == FOCUSED and detail == 1]
+        return sum(1 for heard, kind, _ in self.events[focused[-1] + 1:] if heard == path and kind == NAMED)
 
     def first_heard_of(self, source):
         for heard, kind, detail in self.events:
@@ -88,11 +96,13 @@ def play(chains, window, ear):
     wait_for("the application on the accessibility bus", application)
     find(pyatspi.ROLE_PUSH_BUTTON, "Oyna")
 
-    def heard(what, action, window_back=False):
+    def heard(what, action, window_back=False, window_activated=None):
         """Does `action`, then checks the object that comes into focus.
         Qt moves the focus about as it takes the old screen down, and on the
         old screen's objects, which are gone; the object that holds the
-        focus at the end is the one a screen reader is left with."""
+        focus at the end is the one a screen reader is left with. Where the
+        focus comes with the window, which a dialog had, the object's name
+        is told again once after its focus, and otherwise never."""
         before = focused_object()
         previous = before.path if before is not None else None
         since = len(ear.events)
@@ -113,6 +123,11 @@ def play(chains, window, ear):
         first = ear.first_heard_of(obj.path)
         expect("%s: the first event heard of %r is its focus (%s)" % (what, obj.name, first), first == (FOCUSED, 1))
         expect("%s: the focused object has a name" % what, bool(obj.name))
+        pump(0.5)
+        named = ear.named_after_focus(obj.path)
+        told_again = 1 if (window_back if window_activated is None else window_activated) else 0
+        expect("%s: its name is told again %s after its focus (heard %d)"
+               % (what, "once" if told_again else "never", named), named == told_again)
         return obj
 
     def heard_card(what, action, window_back=False):
@@ -124,7 +139,7 @@ def play(chains, window, ear):
         expect("%s: the entry tells %r" % (what, expected), entry.name == "Tahmin" and entry.description == expected)
         return number, chain
 
-    main_screen = heard("the main screen", lambda: give_focus(window))
+    main_screen = heard("the main screen", lambda: give_focus(window), window_activated=True)
     expect("the main screen says where the player is", main_screen.name.startswith("DİLİZİ ana ekranı. Oyna: Enter"))
 
     tap("KP_Enter")

@@ -1,32 +1,37 @@
 #!/bin/sh
-# Plays a whole game of the real program with the keyboard alone while Orca
-# listens, and prints what Orca says: the way to hear the game as a blind
-# player hears it. Not part of `make test`: it needs Orca and speech
-# packages that the tests do not install:
+# Plays whole games of the real program with the keyboard alone while Orca
+# listens, and checks that Orca says every screen, dialog and card: the way
+# to hear the game as a blind player hears it. It needs Orca and speech
+# packages that `make test` does not install:
 #
 #   apt-get install --no-install-recommends orca speech-dispatcher \
 #     speech-dispatcher-espeak-ng espeak-ng gsettings-desktop-schemas dconf-cli \
-#     at-spi2-core libatk-adaptor openbox xvfb python3-pyatspi
+#     at-spi2-core libatk-adaptor openbox xvfb x11-utils libxtst6 python3-pyatspi
 #
-# usage: hear_a_game.sh [--orca-late] PROGRAM [WORD_POOL_DATA]
-# With --orca-late, Orca starts only once the game is on show.
+# usage: hear_a_game.sh [--orca-late] [--games N] PROGRAM [WORD_POOL_DATA]
+# With --orca-late, Orca starts only once the game is on show; N games are
+# played (3 by default). Exit status 1 when anything was not heard.
 # Everything runs in a scratch folder of its own: HOME and the XDG folders,
 # a Turkish locale made there with localedef, speech sent to a silent ALSA
 # device, one private D-Bus session with Xvfb, a window manager and the
-# accessibility bus. Orca's own log of what it speaks is kept as
-# orca-speech.log in $TMPDIR (or /tmp).
+# accessibility bus. What Orca spoke is kept as orca-speech.log, and its
+# whole debug log as orca-debug.log, in $TMPDIR (or /tmp).
 
 set -u
-orca_late=""
-if [ "${1:-}" = "--orca-late" ]; then
-  orca_late=--orca-late
-  shift
-fi
+options=""
+while :; do
+  case "${1:-}" in
+    --orca-late) options="$options $1"; shift ;;
+    --games) options="$options $1 $2"; shift 2 ;;
+    *) break ;;
+  esac
+done
 program=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 pool_data=${2:-$here/../../src/core/word_pool_data.cpp}
 pool_data=$(readlink -f "$pool_data")
 log=${TMPDIR:-/tmp}/orca-speech.log
+debug_log=${TMPDIR:-/tmp}/orca-debug.log
 
 if [ "${IN_SESSION:-}" != 1 ]; then
   work=$(mktemp -d)
@@ -44,7 +49,7 @@ CONF
   HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data \
     XDG_STATE_HOME=$work/state XDG_RUNTIME_DIR=$work/runtime LOCPATH=$work/locale \
     LANG=tr_TR.UTF-8 LC_ALL=tr_TR.UTF-8 IN_SESSION=1 WORK=$work \
-    dbus-run-session -- sh "$0" $orca_late "$program" "$pool_data"
+    dbus-run-session -- sh "$0" $options "$program" "$pool_data"
   exit $?
 fi
 
@@ -60,9 +65,10 @@ window_manager=$!
 env -u DISPLAY /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/bus.log" 2>&1 &
 bus_launcher=$!
 sleep 1
-/usr/bin/python3 "$here/play_by_keyboard.py" $orca_late "$program" "$pool_data" "$WORK/orca-debug.log"
+/usr/bin/python3 "$here/play_by_keyboard.py" $options "$program" "$pool_data" "$WORK/orca-debug.log"
 status=$?
 grep -a "SPEECH OUTPUT" "$WORK/orca-debug.log" >"$log"
+cp "$WORK/orca-debug.log" "$debug_log"
 # The bus launcher would otherwise live on, and the wait with it.
 kill "$bus_launcher" "$window_manager" "$xvfb" 2>/dev/null
 wait 2>/dev/null

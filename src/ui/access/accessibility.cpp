@@ -2,7 +2,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QMetaObject>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -191,6 +194,40 @@ class AccessibleGuessEntry final : public QAccessibleWidget,
   }
 };
 
+// Tells a screen reader once more of the widget that the focus comes back to
+// with its window, as after a dialog. A screen reader that takes the keys
+// from the window system itself, as Orca 48 does, may handle the key that
+// closed the dialog only once the game has acted on it: it then finds the
+// window active and the widget focused, moves to the widget without a
+// word, and takes the widget's own focus event, when it comes, for news it
+// has. A change of the name of the object it stands on makes it read that
+// object afresh. One that has read the widget on its focus knows the name,
+// and says nothing, as does a screen reader that has each key before the
+// game (Orca 43).
+class FocusReturnAnnouncer final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType() &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason) {
+      // Qt tells of the focus itself once this event is delivered: the
+      // name comes after that.
+      auto* widget = static_cast<QWidget*>(watched);
+      QMetaObject::invokeMethod(
+          widget,
+          [widget] {
+            if (!widget->hasFocus()) return;
+            QAccessibleEvent named(widget, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&named);
+          },
+          Qt::QueuedConnection);
+    }
+    return false;
+  }
+};
+
 QAccessibleInterface* make_interface(const QString& class_name, QObject* object) {
   // Qt asks for the most derived class first, then for each base class, so
   // a colour button is answered here under the name of its base, `Label`.
@@ -222,6 +259,12 @@ void install_accessibility() {
     return true;
   }();
   (void)installed;
+  // One for each application, which goes with it.
+  static QPointer<FocusReturnAnnouncer> announcer;
+  if (!announcer) {
+    announcer = new FocusReturnAnnouncer(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(announcer);
+  }
 }
 
 QString spoken_text(const QString& shown) {

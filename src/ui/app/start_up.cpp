@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QList>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QTranslator>
 
 #include <cstdio>
@@ -127,6 +128,12 @@ int run_game(const std::function<void(DiliziApp&)>& on_shown) {
   if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) {
     qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
   }
+  // A screen reader asks after the objects of a screen or dialog that has
+  // just gone, as it takes the events that told of their going (Orca 48
+  // asks a thousand times a game), and Qt's bridge answers that they are
+  // gone and warns of each question. Nothing is wrong, and nothing of it
+  // is the player's concern; QT_LOGGING_RULES still brings it back.
+  QLoggingCategory::setFilterRules(QStringLiteral("qt.accessibility.atspi.warning=false"));
   const QtMessageHandler previous_handler = qInstallMessageHandler(stop_where_qt_cannot_start);
   Application application(argument_count, arguments);
   qInstallMessageHandler(previous_handler);
