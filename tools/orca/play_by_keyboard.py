@@ -48,6 +48,8 @@ COUNTED_LENGTH = 12
 GAMES = [("1", "kolay", "e"), ("2", "orta", "h"), ("3", "zor", "e")]
 
 
+# What Orca 48 and Orca 43 log once they listen to every program's events.
+ORCA_STARTED = (b"ORCA: Starting Atspi main event loop", b"ORCA: Startup complete")
 # One utterance of Orca's debug log, which may run over several lines: a
 # dialog's text keeps its line breaks. The voice follows it in braces (or
 # in a list of them), after a blank from Orca 48 on.
@@ -69,11 +71,21 @@ class OrcaLog:
             return []
         return [m.group(1) for m in UTTERANCE.finditer(text)]
 
-    def wait_for_speech(self, limit_s):
-        """Until Orca has said anything at all, for at most limit_s."""
+    def wait_for_start(self, limit_s):
+        """Until Orca listens to programs, for at most limit_s: it says that
+        it is on before it asks for their events, and a program that came
+        before would be told of no listener."""
         deadline = time.monotonic() + limit_s
-        while time.monotonic() < deadline and not self.said():
+        while time.monotonic() < deadline and not self.started():
             time.sleep(0.5)
+
+    def started(self):
+        try:
+            with open(self.path, "rb") as log:
+                text = log.read()
+        except FileNotFoundError:
+            return False
+        return any(mark in text for mark in ORCA_STARTED)
 
     def wait_until_quiet(self, quiet_s, limit_s):
         """Until Orca has said nothing new for quiet_s, for at most limit_s."""
@@ -184,11 +196,13 @@ class Player:
         self.steps = 0
         self.faults = []
 
-    def step(self, name, action, changes=True, heard_since=None):
+    def step(self, name, action, changes=True, heard_since=None, may_stay_unsaid=False):
         """Does `action`, then waits until Orca has said what the program
         shows; with `changes`, that must be something new. What Orca said
         counts from its `heard_since`th utterance, by default from the
-        action."""
+        action. With `may_stay_unsaid`, what the program shows is what Orca
+        has read already, on the same object, and need not be said again;
+        it must still not be said twice."""
         before = len(self.log.said()) if heard_since is None else heard_since
         shown_before = must_be_heard()
         action()
@@ -217,6 +231,8 @@ class Player:
                  if len(phrase) >= COUNTED_LENGTH and heard.count(normalised(phrase)) > 1]
         if not expected:
             self.fault(name, "the program showed nothing to be heard", said)
+        elif missing and may_stay_unsaid:
+            print("   (not said again, as Orca may not: %s)" % " | ".join(missing))
         elif missing:
             self.fault(name, "not heard: %s" % " | ".join(missing), said)
         elif twice:
@@ -253,7 +269,11 @@ def play_game(player, chains, level_key, level, lives_answer):
         return lambda: (wait_for_dialog(name), tap("Return"))
 
     step("%s: a wrong guess" % level, type_wrong_guess)
-    step("%s: the wrong guess's box closed, the card" % level, close("Yanlış"))
+    # Without lives the same entry takes the focus back, emptied, under the
+    # same card. Orca 48, should it handle the Return only once the box has
+    # gone, moves back to the entry in silence and knows its card already.
+    step("%s: the wrong guess's box closed, the card" % level, close("Yanlış"),
+         may_stay_unsaid=lives_answer == "h")
 
     number = int(find(pyatspi.ROLE_LABEL, match=r"^ID: #\d+$").name.split("#")[1])
     if len(chains[number].split(" -> ")) > 2:
@@ -305,8 +325,8 @@ def main():
             subprocess.run(["gsettings", "set"] + key + ["true"], check=True)
         started = subprocess.Popen([sys.executable, os.path.join(HERE, "run_orca.py"), args.orca_log, "--replace"],
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        # As a player does, wait until Orca says it is on.
-        log.wait_for_speech(ORCA_START_LIMIT_S)
+        # As a player does, wait until Orca is on.
+        log.wait_for_start(ORCA_START_LIMIT_S)
         return started
 
     orca = None if args.orca_late else start_orca()
