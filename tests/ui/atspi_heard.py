@@ -96,13 +96,13 @@ def play(chains, window, ear):
     wait_for("the application on the accessibility bus", application)
     find(pyatspi.ROLE_PUSH_BUTTON, "Oyna")
 
-    def heard(what, action, window_back=False, window_activated=None):
+    def heard(what, action, window_back=False):
         """Does `action`, then checks the object that comes into focus.
         Qt moves the focus about as it takes the old screen down, and on the
         old screen's objects, which are gone; the object that holds the
-        focus at the end is the one a screen reader is left with. Where the
-        focus comes with the window, which a dialog had, the object's name
-        is told again once after its focus, and otherwise never."""
+        focus at the end is the one a screen reader is left with. Its name
+        is told again once after its focus, for a screen reader that moved
+        to it in silence."""
         before = focused_object()
         previous = before.path if before is not None else None
         since = len(ear.events)
@@ -125,9 +125,7 @@ def play(chains, window, ear):
         expect("%s: the focused object has a name" % what, bool(obj.name))
         pump(0.5)
         named = ear.named_after_focus(obj.path)
-        told_again = 1 if (window_back if window_activated is None else window_activated) else 0
-        expect("%s: its name is told again %s after its focus (heard %d)"
-               % (what, "once" if told_again else "never", named), named == told_again)
+        expect("%s: its name is told again once after its focus (heard %d)" % (what, named), named == 1)
         return obj
 
     def heard_card(what, action, window_back=False):
@@ -139,7 +137,7 @@ def play(chains, window, ear):
         expect("%s: the entry tells %r" % (what, expected), entry.name == "Tahmin" and entry.description == expected)
         return number, chain
 
-    main_screen = heard("the main screen", lambda: give_focus(window), window_activated=True)
+    main_screen = heard("the main screen", lambda: give_focus(window))
     expect("the main screen says where the player is", main_screen.name.startswith("DİLİZİ ana ekranı. Oyna: Enter"))
 
     tap("KP_Enter")

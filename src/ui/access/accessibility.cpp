@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
-#include <QFocusEvent>
 #include <QMetaObject>
 #include <QPointer>
 #include <QRegularExpression>
@@ -194,24 +193,25 @@ class AccessibleGuessEntry final : public QAccessibleWidget,
   }
 };
 
-// Tells a screen reader once more of the widget that the focus comes back to
-// with its window, as after a dialog. A screen reader that takes the keys
-// from the window system itself, as Orca 48 does, may handle the key that
-// closed the dialog only once the game has acted on it: it then finds the
-// window active and the widget focused, moves to the widget without a
-// word, and takes the widget's own focus event, when it comes, for news it
-// has. A change of the name of the object it stands on makes it read that
-// object afresh. One that has read the widget on its focus knows the name,
-// and says nothing, as does a screen reader that has each key before the
-// game (Orca 43).
-class FocusReturnAnnouncer final : public QObject {
+// Tells a screen reader once more of each widget that takes the focus, once
+// the focus itself has been told. A screen reader that takes the keys from
+// the window system itself, as Orca 48 does, may handle a key only once the
+// game has acted on it: after the key that closed a dialog it finds the
+// window active again and the next card's entry focused, moves to it
+// without a word, and takes the entry's own focus event, when it comes, for
+// news it has. A change of the name of the object it stands on makes it
+// read that object afresh. One that has read the widget on its focus knows
+// the name and says nothing, as does a screen reader that has each key
+// before the game (Orca 43). The focus may come with the window, or land in
+// a window that Qt made active again as the dialog closed, before the new
+// screen was built: each focus is told again, whatever brought it.
+class FocusAnnouncer final : public QObject {
  public:
   using QObject::QObject;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn && watched->isWidgetType() &&
-        static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason) {
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
       // Qt tells of the focus itself once this event is delivered: the
       // name comes after that.
       auto* widget = static_cast<QWidget*>(watched);
@@ -260,9 +260,9 @@ void install_accessibility() {
   }();
   (void)installed;
   // One for each application, which goes with it.
-  static QPointer<FocusReturnAnnouncer> announcer;
+  static QPointer<FocusAnnouncer> announcer;
   if (!announcer) {
-    announcer = new FocusReturnAnnouncer(QCoreApplication::instance());
+    announcer = new FocusAnnouncer(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(announcer);
   }
 }

@@ -14,9 +14,9 @@
 
 namespace dilizi {
 
-// Registers the accessible faces above with Qt, and has the widget that the
-// focus comes back to with its window told afresh to screen readers; the
-// first call in each application does it, later calls do nothing.
+// Registers the accessible faces above with Qt, and has each widget that
+// takes the focus named again to screen readers after its focus; the first
+// call in each application does it, later calls do nothing.
 void install_accessibility();
 
 // `shown` as a listener should hear it: a pictograph or arrow that opens the
