@@ -25,7 +25,9 @@ from atspi_support import (application, chains_of_level, dialog_showing, expect,
 STRUCTURE = ("object:state-changed:showing", "object:state-changed:visible", "object:children-changed",
              "object:bounds-changed", "object:state-changed:focusable", "object:state-changed:active")
 FOCUSED = "object:state-changed:focused"
-NAMED = "object:property-change:accessible-name"
+# What a widget says, told once more just before its focus: a screen reader
+# heeds it only of the object that it already stands on.
+TOLD_AGAIN = ("object:property-change:accessible-name", "object:property-change:accessible-description")
 
 
 class Ear:
@@ -46,16 +48,21 @@ class Ear:
         event `since`."""
         return any(heard == path and kind == FOCUSED and detail == 1 for heard, kind, detail in self.events[since:])
 
-    def named_after_focus(self, path):
-        """How many times the name of the object at `path` was told since
-        its last focus event."""
+    def told_again(self, path):
+        """How many times the object at `path` was heard telling once more
+        its name and its description, before its last focus event and
+        after it."""
         focused = [i for i, (heard, kind, detail) in enumerate(self.events)
                    if heard == path and kind == FOCUSED and detail == 1]
-        return sum(1 for heard, kind, _ in self.events[focused[-1] + 1:] if heard == path and kind == NAMED)
+
+        def told(events):
+            return [kind for heard, kind, _ in events if heard == path and kind in TOLD_AGAIN]
+
+        return told(self.events[:focused[-1]]), told(self.events[focused[-1] + 1:])
 
     def first_heard_of(self, source):
         for heard, kind, detail in self.events:
-            if heard == source and not kind.startswith(STRUCTURE):
+            if heard == source and not kind.startswith(STRUCTURE + TOLD_AGAIN):
                 return kind, detail
         return None
 
@@ -100,9 +107,9 @@ def play(chains, window, ear):
         """Does `action`, then checks the object that comes into focus.
         Qt moves the focus about as it takes the old screen down, and on the
         old screen's objects, which are gone; the object that holds the
-        focus at the end is the one a screen reader is left with. Its name
-        is told again once after its focus, for a screen reader that moved
-        to it in silence."""
+        focus at the end is the one a screen reader is left with. What it
+        says, its description or else its name, is told once more just
+        before its focus, for a screen reader that moved to it in silence."""
         before = focused_object()
         previous = before.path if before is not None else None
         since = len(ear.events)
@@ -124,8 +131,9 @@ def play(chains, window, ear):
         expect("%s: the first event heard of %r is its focus (%s)" % (what, obj.name, first), first == (FOCUSED, 1))
         expect("%s: the focused object has a name" % what, bool(obj.name))
         pump(0.5)
-        named = ear.named_after_focus(obj.path)
-        expect("%s: its name is told again once after its focus (heard %d)" % (what, named), named == 1)
+        told = ear.told_again(obj.path)
+        expected = ([TOLD_AGAIN[1] if obj.description else TOLD_AGAIN[0]], [])
+        expect("%s: what it says is told once more, before its focus (%s)" % (what, told), told == expected)
         return obj
 
     def heard_card(what, action, window_back=False):

@@ -167,8 +167,9 @@ def showing_descendants(root):
 
 def must_be_heard():
     """What Orca must say of the program as it stands: a dialog's title,
-    text and focused button, or else the focused object's name and
-    description. None while the program is between two states."""
+    text and focused button, or else the focused object's description, or
+    its name where it has none. None while the program is between two
+    states."""
     app = application()
     if app is None:
         return None
@@ -185,7 +186,10 @@ def must_be_heard():
                                      and acc.getState().contains(pyatspi.STATE_SHOWING))
     if focused is None or not focused.name:
         return None
-    return [focused.name] + ([focused.description] if focused.description else [])
+    # A described object is told by its description, the card of the
+    # entry: Orca 48, reading it as a change of what the object it stands
+    # on says, leaves out the name.
+    return [focused.description] if focused.description else [focused.name]
 
 
 class Player:

@@ -193,36 +193,29 @@ class AccessibleGuessEntry final : public QAccessibleWidget,
   }
 };
 
-// Tells a screen reader once more of each widget that takes the focus, once
-// the focus itself has been told. A screen reader that takes the keys from
-// the window system itself, as Orca 48 does, may handle a key only once the
-// game has acted on it: after the key that closed a dialog it finds the
-// window active again and the next card's entry focused, moves to it
-// without a word, and takes the entry's own focus event, when it comes, for
-// news it has. A change of the name of the object it stands on makes it
-// read that object afresh. One that has read the widget on its focus knows
-// the name and says nothing, as does a screen reader that has each key
-// before the game (Orca 43). The focus may come with the window, or land in
-// a window that Qt made active again as the dialog closed, before the new
-// screen was built: each focus is told again, whatever brought it.
+// Tells a screen reader what a widget says (its description, or its name
+// where it has none) once more as the widget takes the focus, just before Qt
+// tells of the focus itself. A screen reader that takes the keys from the
+// window system itself, as Orca 48 does, may handle a key only once the
+// game has acted on it: after the key that closed a dialog it finds the next
+// card's entry focused, moves to it without a word, and takes the entry's
+// focus event, when it comes, for news it has. A change of what the object
+// it stands on says is read out, and so the card is heard. A screen reader
+// that has not moved there yet, as when it has each key before the game
+// (Orca 43) or handles it in time, pays no heed to a change of an object
+// other than its own, and reads the widget on its focus.
 class FocusAnnouncer final : public QObject {
  public:
   using QObject::QObject;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
-      // Qt tells of the focus itself once this event is delivered: the
-      // name comes after that.
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType() && QAccessible::isActive()) {
       auto* widget = static_cast<QWidget*>(watched);
-      QMetaObject::invokeMethod(
-          widget,
-          [widget] {
-            if (!widget->hasFocus()) return;
-            QAccessibleEvent named(widget, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&named);
-          },
-          Qt::QueuedConnection);
+      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+      const bool described = face && !face->text(QAccessible::Description).isEmpty();
+      QAccessibleEvent told(widget, described ? QAccessible::DescriptionChanged : QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&told);
     }
     return false;
   }

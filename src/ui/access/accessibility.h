@@ -15,8 +15,9 @@
 namespace dilizi {
 
 // Registers the accessible faces above with Qt, and has each widget that
-// takes the focus named again to screen readers after its focus; the first
-// call in each application does it, later calls do nothing.
+// takes the focus tell screen readers once more what it says, just before
+// its focus; the first call in each application does it, later calls do
+// nothing.
 void install_accessibility();
 
 // `shown` as a listener should hear it: a pictograph or arrow that opens the
