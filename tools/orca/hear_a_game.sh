@@ -30,26 +30,10 @@ program=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 pool_data=${2:-$here/../../src/core/word_pool_data.cpp}
 pool_data=$(readlink -f "$pool_data")
-log=${TMPDIR:-/tmp}/orca-speech.log
-debug_log=${TMPDIR:-/tmp}/orca-debug.log
 
+. "$here/scratch_session.sh"
 if [ "${IN_SESSION:-}" != 1 ]; then
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  mkdir -p "$work/home" "$work/locale" "$work/config/speech-dispatcher"
-  mkdir -m 700 "$work/runtime"
-  localedef -i tr_TR -f UTF-8 "$work/locale/tr_TR.UTF-8" 2>/dev/null
-  printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$work/home/.asoundrc"
-  cat >"$work/config/speech-dispatcher/speechd.conf" <<CONF
-AudioOutputMethod "alsa"
-AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
-DefaultModule espeak-ng
-DefaultLanguage "tr"
-CONF
-  HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data \
-    XDG_STATE_HOME=$work/state XDG_RUNTIME_DIR=$work/runtime LOCPATH=$work/locale \
-    LANG=tr_TR.UTF-8 LC_ALL=tr_TR.UTF-8 IN_SESSION=1 WORK=$work \
-    dbus-run-session -- sh "$0" $options "$program" "$pool_data"
+  in_scratch_session dbus-run-session -- sh "$0" $options "$program" "$pool_data"
   exit $?
 fi
 
@@ -67,8 +51,7 @@ bus_launcher=$!
 sleep 1
 /usr/bin/python3 "$here/play_by_keyboard.py" $options "$program" "$pool_data" "$WORK/orca-debug.log"
 status=$?
-grep -a "SPEECH OUTPUT" "$WORK/orca-debug.log" >"$log"
-cp "$WORK/orca-debug.log" "$debug_log"
+keep_what_orca_said
 # The bus launcher would otherwise live on, and the wait with it.
 kill "$bus_launcher" "$window_manager" "$xvfb" 2>/dev/null
 wait 2>/dev/null

@@ -23,30 +23,15 @@ fi
 program=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 pool_data=$(readlink -f "${2:-$here/../../src/core/word_pool_data.cpp}")
-log=${TMPDIR:-/tmp}/orca-speech.log
-debug_log=${TMPDIR:-/tmp}/orca-debug.log
 
+. "$here/scratch_session.sh"
 if [ "${IN_SESSION:-}" != 1 ]; then
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  mkdir -p "$work/home" "$work/locale" "$work/config/speech-dispatcher"
-  mkdir -m 700 "$work/runtime"
-  localedef -i tr_TR -f UTF-8 "$work/locale/tr_TR.UTF-8" 2>/dev/null
-  printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$work/home/.asoundrc"
-  cat >"$work/config/speech-dispatcher/speechd.conf" <<CONF
-AudioOutputMethod "alsa"
-AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
-DefaultModule espeak-ng
-DefaultLanguage "tr"
-CONF
   # Inside a chroot, whose root is no mount point, mounts can only be kept
   # as they are; they then still stay out of the host's own folders.
   propagation=private
   mountpoint -q / || propagation=unchanged
-  HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data \
-    XDG_STATE_HOME=$work/state XDG_RUNTIME_DIR=$work/runtime LOCPATH=$work/locale \
-    LANG=tr_TR.UTF-8 LC_ALL=tr_TR.UTF-8 IN_SESSION=1 WORK=$work XDG_CURRENT_DESKTOP=GNOME \
-    unshare --mount --propagation "$propagation" dbus-run-session -- sh "$0" $games "$program" "$pool_data"
+  in_scratch_session env XDG_CURRENT_DESKTOP=GNOME unshare --mount --propagation "$propagation" \
+    dbus-run-session -- sh "$0" $games "$program" "$pool_data"
   exit $?
 fi
 
@@ -68,8 +53,7 @@ export DISPLAY=":$(cat "$WORK/display")" WAYLAND_DISPLAY=gs-0 XDG_SESSION_TYPE=w
 /usr/bin/python3 "$here/play_by_keyboard.py" $games --keys remote-desktop --leave-overview "$program" "$pool_data" \
   "$WORK/orca-debug.log"
 status=$?
-grep -a "SPEECH OUTPUT" "$WORK/orca-debug.log" >"$log"
-cp "$WORK/orca-debug.log" "$debug_log"
+keep_what_orca_said
 kill "$shell" "$xvfb" "$(cat "$WORK/system-bus.pid")" 2>/dev/null
 wait 2>/dev/null
 exit $status
