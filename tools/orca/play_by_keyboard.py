@@ -47,7 +47,6 @@ COUNTED_LENGTH = 12
 # question.
 GAMES = [("1", "kolay", "e"), ("2", "orta", "h"), ("3", "zor", "e")]
 
-
 # What Orca 48 and Orca 43 log once they listen to every program's events.
 ORCA_STARTED = (b"ORCA: Starting Atspi main event loop", b"ORCA: Startup complete")
 # One utterance of Orca's debug log, which may run over several lines: a
