@@ -93,9 +93,7 @@ say_time "the package installed and started"
 # A blind player's games: the release's screen reader, installed as a
 # player installs it, must say every screen, dialog and card of three games
 # played by keyboard alone.
-apt-get install -y -q --no-install-recommends orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng \
-  gsettings-desktop-schemas dconf-cli at-spi2-core libatk-adaptor openbox xvfb x11-utils libxtst6 \
-  python3-pyatspi locales >/dev/null
+apt-get install -y -q --no-install-recommends $(cat tools/orca/packages) >/dev/null
 say_time "Orca installed"
 if ! sh tools/orca/hear_a_game.sh --games 3 /usr/games/dilizi >/tmp/orca_games.log 2>&1; then
   echo "FAILED: Orca did not say all of three games:"

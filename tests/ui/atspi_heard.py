@@ -49,9 +49,8 @@ class Ear:
         return any(heard == path and kind == FOCUSED and detail == 1 for heard, kind, detail in self.events[since:])
 
     def told_again(self, path):
-        """How many times the object at `path` was heard telling once more
-        its name and its description, before its last focus event and
-        after it."""
+        """The name and description changes heard of the object at `path`
+        before its last focus event, and those heard after it."""
         focused = [i for i, (heard, kind, detail) in enumerate(self.events)
                    if heard == path and kind == FOCUSED and detail == 1]
 

@@ -2,11 +2,9 @@
 # Plays whole games of the real program with the keyboard alone while Orca
 # listens, and checks that Orca says every screen, dialog and card: the way
 # to hear the game as a blind player hears it. It needs Orca and speech
-# packages that `make test` does not install:
+# packages that `make test` does not install, listed in `packages` beside it:
 #
-#   apt-get install --no-install-recommends orca speech-dispatcher \
-#     speech-dispatcher-espeak-ng espeak-ng gsettings-desktop-schemas dconf-cli \
-#     at-spi2-core libatk-adaptor openbox xvfb x11-utils libxtst6 python3-pyatspi
+#   apt-get install --no-install-recommends $(cat tools/orca/packages)
 #
 # usage: hear_a_game.sh [--orca-late] [--games N] PROGRAM [WORD_POOL_DATA]
 # With --orca-late, Orca starts only once the game is on show; N games are

@@ -130,7 +130,7 @@ int run_game(const std::function<void(DiliziApp&)>& on_shown) {
   }
   // A screen reader asks after the objects of a screen or dialog that has
   // just gone, as it takes the events that told of their going (Orca 48
-  // asks a thousand times a game), and Qt's bridge answers that they are
+  // asks some thousands of times a game), and Qt's bridge answers that they are
   // gone and warns of each question. Nothing is wrong, and nothing of it
   // is the player's concern; QT_LOGGING_RULES still brings it back.
   QLoggingCategory::setFilterRules(QStringLiteral("qt.accessibility.atspi.warning=false"));
