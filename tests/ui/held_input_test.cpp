@@ -11,6 +11,8 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QStyleHints>
 #include <QTest>
@@ -173,6 +175,26 @@ class DoubleClickInterval {
 
  private:
   int previous_;
+};
+
+// The key releases that reach the application's event filters, each once
+// however far it travels up from the focused widget.
+class KeyReleaseLog : public QObject {
+ public:
+  const QStringList& keys() const { return keys_; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyRelease) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->timestamp() != last_time_) keys_ << QKeySequence(key->key()).toString();
+    last_time_ = key->timestamp();
+    return false;
+  }
+
+ private:
+  QStringList keys_;
+  quint64 last_time_ = 0;
 };
 
 const QString GAME_ZOR = QStringLiteral("game: Seviye: ZOR | Kalan: 51 | \u2764\uFE0F Can: ");
@@ -384,6 +406,43 @@ class HeldInputTest : public WindowTestCase {
     next_input_time(3000);
 
     QVERIFY(closed_by_fresh_press);
+  }
+
+  // The release of a key that acted in another scene, the Return that
+  // opened a dialog or closed it, goes neither to the dialog nor to the
+  // event filters, where a screen reader's bridge hears of keys. A
+  // modifier's release goes on, as does every release in its own scene.
+  void a_release_after_the_scene_changed_is_unseen() {
+    QtPlatform real_dialogs;
+    const auto app = active_window(real_dialogs);
+    QVERIFY(app);
+    QVERIFY(open_game(*app, "Zor", "Hayır"));
+    QWidget* const window = app.get();
+    type_text(app->guess_entry(), "yanlış");
+
+    KeyReleaseLog releases;
+    QCoreApplication::instance()->installEventFilter(&releases);
+    bool dialog_opened = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      dialog_opened = dialog != nullptr;
+      if (!dialog) return;
+      send_timed_key(window, QEvent::KeyRelease, Qt::SHIFT | Qt::Key_Return, next_input_time(70));
+      send_timed_key(window, QEvent::KeyRelease, Qt::Key_Shift, next_input_time(30));
+      send_timed_key(window, QEvent::KeyPress, Qt::Key_Return, next_input_time(400));
+    });
+    send_timed_key(window, QEvent::KeyPress, Qt::Key_Shift, next_input_time(1000));
+    send_timed_key(window, QEvent::KeyPress, Qt::SHIFT | Qt::Key_Return, next_input_time(100));
+    settle();
+    QVERIFY(dialog_opened);
+    QVERIFY(!QApplication::activeModalWidget());
+    send_timed_key(window, QEvent::KeyRelease, Qt::Key_Return, next_input_time(70));
+    send_timed_key(window, QEvent::KeyPress, Qt::Key_A, next_input_time(300));
+    send_timed_key(window, QEvent::KeyRelease, Qt::Key_A, next_input_time(70));
+    settle();
+
+    QCOMPARE(releases.keys(), (QStringList{"Shift", "A"}));
+    QCOMPARE(app->guess_entry()->text(), QStringLiteral("a"));
   }
 
   // A key that the window system reports without its place is told by its

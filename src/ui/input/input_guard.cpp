@@ -69,8 +69,8 @@ class InputGuard final {
       }
       case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (judged(*key)) key_released(*key);
-        return false;
+        if (!judged(*key)) return false;
+        return !key_release_passes(*key);
       }
       case QEvent::ApplicationStateChange:
         // Keys let go in another program's window are never reported here.
@@ -138,10 +138,42 @@ class InputGuard final {
     return true;
   }
 
-  void key_released(const QKeyEvent& event) {
+  static bool is_modifier(int key) {
+    switch (key) {
+      case Qt::Key_Shift:
+      case Qt::Key_Control:
+      case Qt::Key_Meta:
+      case Qt::Key_Alt:
+      case Qt::Key_AltGr:
+      case Qt::Key_Super_L:
+      case Qt::Key_Super_R:
+      case Qt::Key_Hyper_L:
+      case Qt::Key_Hyper_R:
+      case Qt::Key_Mode_switch:
+      case Qt::Key_CapsLock:
+      case Qt::Key_NumLock:
+      case Qt::Key_ScrollLock:
+        return true;
+      default:
+        return is_screen_reader_modifier(key);
+    }
+  }
+
+  // Whether the release of a key goes on. The release of a key that acted
+  // in an earlier scene is dropped: nothing in the new scene was pressed by
+  // it, and Orca 43 would take it for news. Orca forgets its active window
+  // when the old one is deactivated and, on the next key event it is told
+  // of, takes the window active then; when that is the release of the key
+  // that opened a dialog, the dialog's own activation comes after it, is
+  // taken for the window Orca already has, and its title and text go
+  // unsaid. A modifier's release always goes on, as what is held is
+  // followed through it.
+  bool key_release_passes(const QKeyEvent& event) {
     KeyState& key = keys_[key_id(event)];
     key.released_at = event.timestamp();
     if (!event.isAutoRepeat()) key.down = false;
+    if (is_modifier(event.key())) return true;
+    return !key.pressed_in || *key.pressed_in == scene_;
   }
 
   // The press of a double click's second click, and the double click itself,

@@ -6,7 +6,8 @@
 // - A key held since before the scene changed (a new screen, a dialog opened
 //   or closed) does not act in the new scene until it is let go and pressed
 //   again. A repeat is told by what the window system says of it, never by
-//   how long after its press it comes.
+//   how long after its press it comes. Its release, when it comes in a
+//   later scene, is dropped too; a modifier's release never is.
 // - Only the second click of a double click whose first click changed the
 //   screen does nothing, as it would land on the next screen's button: a
 //   double click as Qt tells it, within the desktop's interval and distance.
