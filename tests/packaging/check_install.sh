@@ -44,6 +44,25 @@ check_layout() {
     fail "the desktop entry is not in both the Games and the Education menus"
   appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/io.github.dilizi.Dilizi.metainfo.xml" >/dev/null ||
     fail "metainfo invalid"
+  check_turkish_texts "$root"
+}
+
+# check_turkish_texts ROOT: every text of the desktop entry and the metainfo
+# that a menu or a software centre shows has its Turkish version beside it,
+# the desktop entry its own Turkish keywords rather than one mixed list.
+check_turkish_texts() {
+  entry=$1/usr/share/applications/io.github.dilizi.Dilizi.desktop
+  for key in GenericName Comment Keywords; do
+    grep -q "^$key=" "$entry" && grep -q "^$key\[tr\]=" "$entry" ||
+      fail "the desktop entry lacks ${key} or ${key}[tr]"
+  done
+  metainfo=$1/usr/share/metainfo/io.github.dilizi.Dilizi.metainfo.xml
+  for element in summary p caption; do
+    english=$(grep -c "<$element>" "$metainfo" || true)
+    turkish=$(grep -c "<$element xml:lang=\"tr\">" "$metainfo" || true)
+    [ "$english" -eq "$turkish" ] ||
+      fail "the metainfo has $english <$element> in English and $turkish in Turkish"
+  done
 }
 
 # check_manual_page PAGE: man formats it without a warning.
@@ -104,6 +123,10 @@ check_manual_page "$work/unpacked/usr/share/man/man6/dilizi.6.gz"
 check_manual_page "$work/unpacked/usr/share/man/tr/man6/dilizi.6.gz"
 zcat "$work/unpacked/usr/share/man/tr/man6/dilizi.6.gz" | grep -q '^\.TH DİLİZİ 6 ' ||
   fail "the Turkish manual page is not headed DİLİZİ in section 6"
+# The English page is headed by the command's name in ASCII capitals, not
+# by the Turkish spelling of the game's name; compared byte for byte.
+zcat "$work/unpacked/usr/share/man/man6/dilizi.6.gz" | LC_ALL=C grep -q '^\.TH DILIZI 6 ' ||
+  fail "the English manual page is not headed DILIZI, in ASCII, in section 6"
 
 # The libraries come from dpkg-shlibdeps; what the program loads at run time
 # is named by hand: the platform plugins, the fonts of its look, Qt's own
