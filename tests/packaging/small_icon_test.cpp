@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "window_icon.h"
 
