@@ -36,6 +36,10 @@ check_layout() {
     [ -f "$icon" ] || fail "$root: no PNG icon of $size px"
     [ "$(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n')" = "$(printf '%08x%08x' "$size" "$size")" ] ||
       fail "$root: the $size px icon is not $size x $size"
+    # The very icons that this build drew, whose small sizes small_icon_test
+    # finds crisp: the package draws them again, to the same bytes.
+    cmp -s "$icon" "$build/packaging/icons/${size}x$size/apps/io.github.dilizi.Dilizi.png" ||
+      fail "$root: the $size px icon is not the one the build drew"
   done
   desktop-file-validate --no-hints "$root/usr/share/applications/io.github.dilizi.Dilizi.desktop" ||
     fail "desktop entry invalid"

@@ -12,8 +12,9 @@ struct IconImage {
   const unsigned int* pixels;
 };
 
-// The icon drawn from the desktop entry's SVG at build time, in every size
-// that the build drew (generated into window_icon_images.cpp).
+// The icon drawn at build time, in every size that the build drew: the small
+// sizes from their own pixel drawings, the others from the desktop entry's
+// SVG (generated into window_icon_images.cpp).
 std::span<const IconImage> window_icon_images();
 
 // The game's icon, for the window, its dialogs and the task switcher.
