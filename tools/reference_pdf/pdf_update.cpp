@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <utility>
 
 namespace dilizi::pdf {
@@ -248,18 +249,78 @@ QByteArray text_string(const QString& text) {
   return '<' + utf16.toHex() + '>';
 }
 
+namespace {
+
+// The bytes of a literal string, "(" and ")" excluded, its escapes undone.
+std::optional<QByteArray> literal_string_bytes(const QByteArray& literal) {
+  QByteArray bytes;
+  int depth = 0;
+  for (qsizetype at = 0; at < literal.size(); ++at) {
+    const char c = literal[at];
+    if (c == '\\') {
+      if (++at >= literal.size()) return std::nullopt;
+      const char escaped = literal[at];
+      if (escaped >= '0' && escaped <= '7') {
+        int value = 0;
+        for (int digits = 0; digits < 3 && at < literal.size() && literal[at] >= '0' && literal[at] <= '7'; ++digits)
+          value = value * 8 + (literal[at++] - '0');
+        --at;
+        bytes += char(value);
+      } else if (escaped == '\r' || escaped == '\n') {
+        // A line continued.
+        if (escaped == '\r' && at + 1 < literal.size() && literal[at + 1] == '\n') ++at;
+      } else {
+        const char* const from = "nrtbf";
+        const char* const to = "\n\r\t\b\f";
+        const char* const named = std::strchr(from, escaped);
+        bytes += named ? to[named - from] : escaped;
+      }
+    } else if (c == '(') {
+      if (depth++ > 0) bytes += c;
+    } else if (c == ')') {
+      if (--depth == 0) return at + 1 == literal.size() ? std::optional(bytes) : std::nullopt;
+      bytes += c;
+    } else if (depth > 0) {
+      bytes += c;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<QString> read_text_string(const QByteArray& pdf_string) {
   const QByteArray trimmed = pdf_string.trimmed();
-  if (!trimmed.startsWith('<') || !trimmed.endsWith('>')) return std::nullopt;
-  const QByteArray hex = trimmed.mid(1, trimmed.size() - 2);
-  for (const char c : hex)
-    if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
-  const QByteArray utf16 = QByteArray::fromHex(hex);
+  QByteArray utf16;
+  if (trimmed.startsWith('(')) {
+    const std::optional<QByteArray> bytes = literal_string_bytes(trimmed);
+    if (!bytes) return std::nullopt;
+    utf16 = *bytes;
+  } else {
+    if (!trimmed.startsWith('<') || !trimmed.endsWith('>')) return std::nullopt;
+    // White space in a hex string means nothing.
+    const QByteArray hex = trimmed.mid(1, trimmed.size() - 2).simplified().replace(' ', "");
+    for (const char c : hex)
+      if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
+    utf16 = QByteArray::fromHex(hex);
+  }
   if (utf16.size() % 2 != 0 || !utf16.startsWith("\xfe\xff")) return std::nullopt;
   QString text;
   for (qsizetype i = 2; i < utf16.size(); i += 2)
     text += QChar(char16_t((uchar(utf16[i]) << 8) | uchar(utf16[i + 1])));
   return text;
+}
+
+std::optional<QString> text_value(const QByteArray& dictionary, const QByteArray& key) {
+  const qsizetype at = value_at(dictionary, key);
+  if (at < 0) return std::nullopt;
+  qsizetype end = -1;
+  if (dictionary[at] == '(') end = past_literal_string(dictionary, at);
+  else if (dictionary[at] == '<') end = dictionary.indexOf('>', at) + 1;
+  if (end <= at) return std::nullopt;
+  return read_text_string(dictionary.mid(at, end - at));
 }
 
 std::optional<QByteArray> with_document_facts(const QByteArray& pdf, const DocumentFacts& facts) {

@@ -45,8 +45,11 @@ QByteArray dictionary(const QByteArray& object);
 int reference(const QByteArray& dictionary, const QByteArray& key);
 // A text as a PDF string: UTF-16BE with its byte order mark, in hex.
 QByteArray text_string(const QString& text);
-// The text of a string that `text_string` wrote; nothing for another form.
+// The text of a PDF string in UTF-16BE with its byte order mark, literal or
+// hex, as Qt's writer and `text_string` write texts; nothing for another.
 std::optional<QString> read_text_string(const QByteArray& pdf_string);
+// The text that is the value of `key` in `dictionary`, read so.
+std::optional<QString> text_value(const QByteArray& dictionary, const QByteArray& key);
 
 // A bookmark: its title and the place it leads to, a page (from 0) and the
 // height on it, in points from the page's foot, that the view's top is put at.
