@@ -10,10 +10,14 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPointF>
+#include <QRectF>
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -27,9 +31,9 @@ namespace {
 
 using dilizi::booklet::BOOKLET_MARGIN_MM;
 using dilizi::pdf::Bookmark;
+using dilizi::pdf::dictionary;
 using dilizi::pdf::DocumentFacts;
 using dilizi::pdf::PdfFile;
-using dilizi::pdf::dictionary;
 using dilizi::pdf::reference;
 using dilizi::pdf::text_string;
 using dilizi::pdf::text_value;
@@ -78,10 +82,11 @@ std::vector<ReadBookmark> bookmarks_of(const PdfFile& file) {
     EXPECT_EQ(reference(entry, "/Parent"), outlines);
     EXPECT_EQ(reference(entry, "/Prev"), previous);
     const QRegularExpressionMatch dest =
-        QRegularExpression(QStringLiteral(R"(/Dest \[(\d+) 0 R /XYZ null ([0-9.]+) null\])")).match(QString::fromLatin1(entry));
+        QRegularExpression(QStringLiteral(R"(/Dest \[(\d+) 0 R /XYZ null ([0-9.]+) null\])"))
+            .match(QString::fromLatin1(entry));
     EXPECT_TRUE(dest.hasMatch()) << entry.constData();
-    found.push_back({text_value(entry, "/Title").value_or(QStringLiteral("?")), int(pages.indexOf(dest.captured(1).toInt())),
-                     dest.captured(2).toDouble()});
+    found.push_back({text_value(entry, "/Title").value_or(QStringLiteral("?")),
+                     int(pages.indexOf(dest.captured(1).toInt())), dest.captured(2).toDouble()});
     previous = item;
     item = reference(entry, "/Next");
   }
@@ -102,13 +107,15 @@ TEST(DocumentFactsUpdate, KeepsEveryByteTheWriterWroteAndAddsAWellFormedUpdate) 
 
   // Read by hand, apart from the reader: the update's table points at each
   // of its objects, and its trailer at the writer's table before it.
-  const QRegularExpressionMatch start = QRegularExpression(QStringLiteral(R"(startxref\n(\d+)\n%%EOF\n$)")).match(QString::fromLatin1(update));
+  const QRegularExpressionMatch start =
+      QRegularExpression(QStringLiteral(R"(startxref\n(\d+)\n%%EOF\n$)")).match(QString::fromLatin1(update));
   ASSERT_TRUE(start.hasMatch());
   const qsizetype table = start.captured(1).toLongLong();
   ASSERT_GT(table, original.size());
   ASSERT_TRUE(updated->mid(table).startsWith("xref\n"));
   const QString tables = QString::fromLatin1(updated->mid(table));
-  QRegularExpressionMatchIterator subsections = QRegularExpression(QStringLiteral(R"((?:^|\n)(\d+) (\d+)\n)")).globalMatch(tables);
+  QRegularExpressionMatchIterator subsections =
+      QRegularExpression(QStringLiteral(R"((?:^|\n)(\d+) (\d+)\n)")).globalMatch(tables);
   int objects = 0;
   while (subsections.hasNext()) {
     const QRegularExpressionMatch subsection = subsections.next();
@@ -163,6 +170,59 @@ TEST(DocumentFactsUpdate, NamesTheAuthorAndKeepsTheTitle) {
   EXPECT_EQ(information.count("/Author"), 1);
 }
 
+// A one-page document made by hand, with `information` as its information
+// dictionary.
+QByteArray hand_made_pdf(const QByteArray& information) {
+  const QByteArray objects[] = {information, "<< /Type /Catalog /Pages 3 0 R >>",
+                                "<< /Type /Pages /Kids [4 0 R] /Count 1 >>",
+                                "<< /Type /Page /Parent 3 0 R /MediaBox [0 0 595 842] >>"};
+  QByteArray pdf = "%PDF-1.4\n";
+  QByteArray table = "xref\n0 5\n0000000000 65535 f \n";
+  for (int i = 0; i < 4; ++i) {
+    table += QByteArray::number(pdf.size()).rightJustified(10, '0') + " 00000 n \n";
+    pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+  }
+  const qsizetype start = pdf.size();
+  return pdf + table + "trailer\n<< /Size 5 /Info 1 0 R /Root 2 0 R >>\nstartxref\n" + QByteArray::number(start) +
+         "\n%%EOF\n";
+}
+
+// The bytes of a literal, zeros included.
+template <std::size_t size>
+QByteArray bytes_of(const char (&literal)[size]) {
+  return QByteArray(literal, size - 1);
+}
+
+struct AuthorCase {
+  const char* name;
+  QByteArray information;
+  QString author;  // as the update leaves it
+};
+
+class DocumentFactsAuthor : public testing::TestWithParam<AuthorCase> {};
+
+TEST_P(DocumentFactsAuthor, IsNamedOnceUnlessTheWriterNamedOne) {
+  const std::optional<QByteArray> updated =
+      with_document_facts(hand_made_pdf(GetParam().information), {"tr", QStringLiteral("DİLİZİ"), {}});
+  ASSERT_TRUE(updated);
+  const std::optional<PdfFile> file = PdfFile::read(*updated);
+  ASSERT_TRUE(file);
+  const QByteArray information = dictionary(file->object(reference(file->trailer(), "/Info")));
+  EXPECT_EQ(text_value(information, "/Author"), GetParam().author) << information.constData();
+  EXPECT_EQ(information.count("/Author"), 1) << information.constData();
+  EXPECT_EQ(text_value(information, "/Title"), QStringLiteral("T")) << information.constData();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Authors, DocumentFactsAuthor,
+    testing::Values(
+        AuthorCase{"none", bytes_of("<< /Title (\xfe\xff\0T) >>"), QStringLiteral("DİLİZİ")},
+        AuthorCase{"empty_literal", bytes_of("<< /Author () /Title (\xfe\xff\0T) >>"), QStringLiteral("DİLİZİ")},
+        AuthorCase{"empty_with_byte_order_mark", bytes_of("<< /Author <feff> /Title (\xfe\xff\0T) >>"),
+                   QStringLiteral("DİLİZİ")},
+        AuthorCase{"named", bytes_of("<< /Title (\xfe\xff\0T) /Author (\xfe\xff\0X) >>"), QStringLiteral("X")}),
+    [](const testing::TestParamInfo<AuthorCase>& info) { return std::string(info.param.name); });
+
 TEST(DocumentFactsUpdate, WithoutBookmarksTheCatalogNamesOnlyTheLanguage) {
   const std::optional<QByteArray> updated = with_document_facts(writer_pdf(2), {"tr", QStringLiteral("DİLİZİ"), {}});
   ASSERT_TRUE(updated);
@@ -187,9 +247,7 @@ struct Refusal {
 
 class DocumentFactsRefusal : public testing::TestWithParam<Refusal> {};
 
-TEST_P(DocumentFactsRefusal, GivesNothing) {
-  EXPECT_FALSE(with_document_facts(GetParam().pdf(), GetParam().facts));
-}
+TEST_P(DocumentFactsRefusal, GivesNothing) { EXPECT_FALSE(with_document_facts(GetParam().pdf(), GetParam().facts)); }
 
 QByteArray three_pages() { return writer_pdf(3); }
 
@@ -206,7 +264,10 @@ INSTANTIATE_TEST_SUITE_P(
                   return pdf;
                 },
                 THREE_PAGE_FACTS},
-        Refusal{"already_names_a_language", [] { return *with_document_facts(three_pages(), {"tr", {}, {}}); },
+        Refusal{"already_names_a_language",
+                [] {
+                  return *with_document_facts(three_pages(), {"tr", {}, {}});
+                },
                 THREE_PAGE_FACTS},
         Refusal{"bookmark_beyond_the_last_page", three_pages, {"tr", {}, {{QStringLiteral("Dördüncü"), 3, 100}}}},
         Refusal{"bookmark_before_the_first_page", three_pages, {"tr", {}, {{QStringLiteral("Sıfırıncı"), -1, 100}}}},
@@ -260,7 +321,8 @@ TEST_F(Booklet, SaysItIsTurkish) {
 
 TEST_F(Booklet, TitleIsItsHeadingAndTheGameItsAuthor) {
   const QString heading = QStringLiteral("Kadim Söz: Etimoloji Sözlükleri ve Kelime Zincirleri");
-  EXPECT_TRUE(dilizi::booklet::booklet_html().contains(QStringLiteral("<h2 align='center'>") + heading + QStringLiteral("</h2>")));
+  EXPECT_TRUE(dilizi::booklet::booklet_html().contains(QStringLiteral("<h2 align='center'>") + heading +
+                                                       QStringLiteral("</h2>")));
   const PdfFile booklet = file();
   const QByteArray information = dictionary(booklet.object(reference(booklet.trailer(), "/Info")));
   EXPECT_EQ(text_value(information, "/Title"), heading);
@@ -271,10 +333,10 @@ TEST_F(Booklet, TitleIsItsHeadingAndTheGameItsAuthor) {
 TEST_F(Booklet, OpensWithABookmarkForTheDictionariesAndEachLevel) {
   const PdfFile booklet = file();
   const std::vector<ReadBookmark> bookmarks = bookmarks_of(booklet);
-  const std::array<QString, 4> titles{
-      QStringLiteral("Sözlükler"), QStringLiteral("Kolay seviye (%1 kelime)").arg(dilizi::EASY_LIST.size()),
-      QStringLiteral("Orta seviye (%1 kelime)").arg(dilizi::MEDIUM_LIST.size()),
-      QStringLiteral("Zor seviye (%1 kelime)").arg(dilizi::HARD_LIST.size())};
+  const std::array<QString, 4> titles{QStringLiteral("Sözlükler"),
+                                      QStringLiteral("Kolay seviye (%1 kelime)").arg(dilizi::EASY_LIST.size()),
+                                      QStringLiteral("Orta seviye (%1 kelime)").arg(dilizi::MEDIUM_LIST.size()),
+                                      QStringLiteral("Zor seviye (%1 kelime)").arg(dilizi::HARD_LIST.size())};
   ASSERT_EQ(bookmarks.size(), titles.size());
   const qsizetype pages = booklet.pages().size();
   for (std::size_t i = 0; i < titles.size(); ++i) {
@@ -324,7 +386,7 @@ struct Matrix {
   QPointF map(double x, double y) const { return {a * x + c * y + e, b * x + d * y + f}; }
   // This matrix applied after `first`.
   Matrix after(const Matrix& first) const {
-    return {first.a * a + first.b * c, first.a * b + first.b * d, first.c * a + first.d * c,
+    return {first.a * a + first.b * c, first.a * b + first.b * d,     first.c * a + first.d * c,
             first.c * b + first.d * d, first.e * a + first.f * c + e, first.e * b + first.f * d + f};
   }
 };
@@ -351,8 +413,9 @@ PageInk ink_of(const QByteArray& content, double page_height) {
     if (!path.empty()) {
       QRectF bounds = bounds_of(path);
       if (painted) {
-        if (clip) bounds = QRectF(QPointF(std::max(bounds.left(), clip->left()), std::max(bounds.top(), clip->top())),
-                                  QPointF(std::min(bounds.right(), clip->right()), std::min(bounds.bottom(), clip->bottom())));
+        if (clip)
+          bounds = QRectF(QPointF(std::max(bounds.left(), clip->left()), std::max(bounds.top(), clip->top())),
+                          QPointF(std::min(bounds.right(), clip->right()), std::min(bounds.bottom(), clip->bottom())));
         if (bounds.left() <= bounds.right() && bounds.top() <= bounds.bottom()) ink.shapes.push_back(bounds);
       }
       if (clipping) clip = clip ? clip->intersected(bounds_of(path)) : bounds_of(path);
@@ -363,7 +426,8 @@ PageInk ink_of(const QByteArray& content, double page_height) {
   double font_size = 0;
   std::vector<double> operands;
   const auto to_page = [&](QPointF user) { return QPointF(user.x(), page_height - user.y()); };
-  static const QRegularExpression tokens(QStringLiteral(R"(<[0-9a-fA-F]*>|\([^)]*\)|\[[^\]]*\]|/[^\s/\[\]<>()]+|[-+0-9.]+|[A-Za-z*'"]+)"));
+  static const QRegularExpression tokens(
+      QStringLiteral(R"(<[0-9a-fA-F]*>|\([^)]*\)|\[[^\]]*\]|/[^\s/\[\]<>()]+|[-+0-9.]+|[A-Za-z*'"]+)"));
   QRegularExpressionMatchIterator it = tokens.globalMatch(QString::fromLatin1(content));
   while (it.hasNext()) {
     const QString token = it.next().captured();
@@ -424,8 +488,10 @@ QByteArray page_content(const PdfFile& file, int page) {
                                                     .toLongLong();
   const qsizetype start = stream_object.indexOf("stream", stream_dictionary.size());
   qsizetype data = start + 6;
-  if (stream_object.mid(data, 2) == "\r\n") data += 2;
-  else if (stream_object.mid(data, 1) == "\n") data += 1;
+  if (stream_object.mid(data, 2) == "\r\n")
+    data += 2;
+  else if (stream_object.mid(data, 1) == "\n")
+    data += 1;
   const QByteArray raw = stream_object.mid(data, length);
   if (!stream_dictionary.contains("/FlateDecode")) return raw;
   // qUncompress wants the zlib data after the expected size, big-endian.
@@ -466,7 +532,8 @@ TEST_F(Booklet, RegressionTextStandsOnTheWritersMarginsNotTwoCentimetresInside) 
   for (int page = 0; page < pages; ++page) {
     SCOPED_TRACE("page " + std::to_string(page + 1));
     const QByteArray page_dictionary = dictionary(booklet.object(booklet.pages()[page]));
-    ASSERT_TRUE(QString::fromLatin1(page_dictionary).contains(QRegularExpression(QStringLiteral(R"(/MediaBox \[0 0 595(\.0+)? 842(\.0+)?\])"))))
+    ASSERT_TRUE(QString::fromLatin1(page_dictionary)
+                    .contains(QRegularExpression(QStringLiteral(R"(/MediaBox \[0 0 595(\.0+)? 842(\.0+)?\])"))))
         << page_dictionary.constData();
     const QByteArray content = page_content(booklet, page);
     ASSERT_FALSE(content.isEmpty());

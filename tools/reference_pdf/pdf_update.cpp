@@ -13,8 +13,8 @@ namespace {
 
 bool is_white(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\0'; }
 bool is_delimiter(char c) {
-  return is_white(c) || c == '/' || c == '<' || c == '>' || c == '[' || c == ']' || c == '(' || c == ')' ||
-         c == '{' || c == '}' || c == '%';
+  return is_white(c) || c == '/' || c == '<' || c == '>' || c == '[' || c == ']' || c == '(' || c == ')' || c == '{' ||
+         c == '}' || c == '%';
 }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -308,8 +308,7 @@ std::optional<QString> read_text_string(const QByteArray& pdf_string) {
   }
   if (utf16.size() % 2 != 0 || !utf16.startsWith("\xfe\xff")) return std::nullopt;
   QString text;
-  for (qsizetype i = 2; i < utf16.size(); i += 2)
-    text += QChar(char16_t((uchar(utf16[i]) << 8) | uchar(utf16[i + 1])));
+  for (qsizetype i = 2; i < utf16.size(); i += 2) text += QChar(char16_t((uchar(utf16[i]) << 8) | uchar(utf16[i + 1])));
   return text;
 }
 
@@ -317,11 +316,36 @@ std::optional<QString> text_value(const QByteArray& dictionary, const QByteArray
   const qsizetype at = value_at(dictionary, key);
   if (at < 0) return std::nullopt;
   qsizetype end = -1;
-  if (dictionary[at] == '(') end = past_literal_string(dictionary, at);
-  else if (dictionary[at] == '<') end = dictionary.indexOf('>', at) + 1;
+  if (dictionary[at] == '(')
+    end = past_literal_string(dictionary, at);
+  else if (dictionary[at] == '<')
+    end = dictionary.indexOf('>', at) + 1;
   if (end <= at) return std::nullopt;
   return read_text_string(dictionary.mid(at, end - at));
 }
+
+namespace {
+
+// `dictionary` without the entry of `key`, whose value is a string.
+QByteArray without_entry(const QByteArray& dictionary, const QByteArray& key) {
+  qsizetype name = -1;
+  walk_dictionary(dictionary, 0, [&](const QByteArray& found, qsizetype end) {
+    if (found != key) return true;
+    name = end - key.size();
+    return false;
+  });
+  if (name < 0) return dictionary;
+  const qsizetype at = skip_white(dictionary, name + key.size());
+  qsizetype end = -1;
+  if (dictionary[at] == '(')
+    end = past_literal_string(dictionary, at);
+  else if (dictionary[at] == '<')
+    end = dictionary.indexOf('>', at) + 1;
+  if (end <= at) return dictionary;
+  return dictionary.left(name) + dictionary.mid(skip_white(dictionary, end));
+}
+
+}  // namespace
 
 std::optional<QByteArray> with_document_facts(const QByteArray& pdf, const DocumentFacts& facts) {
   if (facts.language.isEmpty()) return std::nullopt;
@@ -353,8 +377,8 @@ std::optional<QByteArray> with_document_facts(const QByteArray& pdf, const Docum
     for (int i = 0; i < count; ++i) {
       const Bookmark& bookmark = facts.bookmarks[std::size_t(i)];
       if (bookmark.page < 0 || bookmark.page >= pages.size()) return std::nullopt;
-      QByteArray item = "<<\n/Title " + text_string(bookmark.title) + "\n/Parent " + QByteArray::number(outlines) +
-                        " 0 R\n";
+      QByteArray item =
+          "<<\n/Title " + text_string(bookmark.title) + "\n/Parent " + QByteArray::number(outlines) + " 0 R\n";
       if (i > 0) item += "/Prev " + QByteArray::number(first + i - 1) + " 0 R\n";
       if (i + 1 < count) item += "/Next " + QByteArray::number(first + i + 1) + " 0 R\n";
       item += "/Dest [" + QByteArray::number(pages[bookmark.page]) + " 0 R /XYZ null " +
@@ -367,8 +391,10 @@ std::optional<QByteArray> with_document_facts(const QByteArray& pdf, const Docum
   if (info >= 0 && !facts.author.isEmpty()) {
     const QByteArray information = dictionary(file->object(info));
     if (information.isEmpty()) return std::nullopt;
-    if (!has_key(information, "/Author"))
-      objects[info] = with_entries(information, "/Author " + text_string(facts.author) + "\n");
+    // A writer that names no author may still write the key, with an empty text.
+    if (text_value(information, "/Author").value_or(QString()).isEmpty())
+      objects[info] =
+          with_entries(without_entry(information, "/Author"), "/Author " + text_string(facts.author) + "\n");
   }
 
   QByteArray result = pdf;
@@ -392,8 +418,8 @@ std::optional<QByteArray> with_document_facts(const QByteArray& pdf, const Docum
   if (info >= 0) result += "/Info " + QByteArray::number(info) + " 0 R\n";
   const QByteArray identifier = array_value(trailer, "/ID");
   if (!identifier.isEmpty()) result += "/ID " + identifier + '\n';
-  result += "/Prev " + QByteArray::number(file->last_table()) + "\n>>\nstartxref\n" + QByteArray::number(table) +
-            "\n%%EOF\n";
+  result +=
+      "/Prev " + QByteArray::number(file->last_table()) + "\n>>\nstartxref\n" + QByteArray::number(table) + "\n%%EOF\n";
   return result;
 }
 

@@ -68,7 +68,7 @@ struct DocumentFacts {
 
 // `pdf` with `facts` appended as an incremental update: the catalog names
 // the language and the bookmarks and opens with them shown, the information
-// dictionary names the author unless it already does. Nothing when `pdf`
+// dictionary names the author unless it already names one. Nothing when `pdf`
 // cannot be read, already names a language or has bookmarks, or a bookmark
 // leads to a page it does not have.
 std::optional<QByteArray> with_document_facts(const QByteArray& pdf, const DocumentFacts& facts);
