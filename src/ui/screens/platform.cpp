@@ -6,10 +6,10 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QUrl>
 
@@ -48,24 +48,22 @@ QString starting_folder() {
 
 // Qt writes the sizes and dates of the dialog's entries in the system's
 // locale, which names the months in English ("4 Jan 2027") on a desktop
-// that is not Turkish; these are written in the default locale, Turkish
-// like every text of the game ("4.01.2027 02:02", "54,02 KiB").
-class TurkishSizesAndDates final : public QStyledItemDelegate {
+// that is not Turkish. This model writes them in the default locale,
+// Turkish like every text of the game ("4.01.2027 02:02", "54,02 KiB"); a
+// model rather than a delegate, so that a screen reader hears what is shown.
+class TurkishSizesAndDates final : public QIdentityProxyModel {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  using QIdentityProxyModel::QIdentityProxyModel;
 
- protected:
-  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-    QStyledItemDelegate::initStyleOption(option, index);
-    const auto* files = qobject_cast<const QFileSystemModel*>(index.model());
-    if (!files) return;
+  QVariant data(const QModelIndex& index, int role) const override {
     constexpr int SIZE_COLUMN = 1;
     constexpr int DATE_COLUMN = 3;
-    if (index.column() == SIZE_COLUMN && !files->isDir(index)) {
-      option->text = QLocale().formattedDataSize(files->size(index));
-    } else if (index.column() == DATE_COLUMN) {
-      option->text = QLocale().toString(files->lastModified(index), QLocale::ShortFormat);
-    }
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (role != Qt::DisplayRole || !files) return QIdentityProxyModel::data(index, role);
+    const QModelIndex file = mapToSource(index);
+    if (index.column() == SIZE_COLUMN && !files->isDir(file)) return QLocale().formattedDataSize(files->size(file));
+    if (index.column() == DATE_COLUMN) return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+    return QIdentityProxyModel::data(index, role);
   }
 };
 
@@ -114,8 +112,8 @@ std::optional<QString> QtPlatform::ask_save_path(QWidget* parent, const SaveRequ
   // GTK's records the saved file in the user's recently used files, where
   // the game keeps nothing.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setItemDelegate(new TurkishSizesAndDates(&dialog));
-  fit_detail_columns(dialog);
+  dialog.setProxyModel(new TurkishSizesAndDates(&dialog));
+  fit_detail_columns(dialog);  // after the proxy, whose model resets the columns
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(QStringLiteral("%1 (%2)").arg(request.type_description, request.pattern));
