@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -262,6 +263,10 @@ QStringList widget_texts(QFileDialog& dialog) {
   return texts;
 }
 
+// Stands in the expected texts for the date of the document, known only
+// once it is written.
+const QString DATE_OF_THE_DOCUMENT = QStringLiteral("<date of eski.pdf>");
+
 const QString NOT_FOUND =
     QStringLiteral("'kadimsoz_etimoloji_sozlukleri.pdf' dosyası bulunamadı.\nLütfen dosyayı program ile aynı klasöre koyun.");
 
@@ -328,8 +333,9 @@ class ReferencesTest : public WindowTestCase {
       }
     });
     const std::optional<QString> path =
-        qt_platform.ask_save_path(app_.get(), {QStringLiteral("PDF Kaydet"), PDF_FILENAME, QStringLiteral("PDF Dosyası"),
-                                               QStringLiteral("*.pdf"), QStringLiteral(".pdf")});
+        qt_platform.ask_save_path(app_.get(), {QStringLiteral("PDF Kaydet"), PDF_FILENAME,
+                                               QStringLiteral("PDF Dosyası"), QStringLiteral("*.pdf"),
+                                               QStringLiteral(".pdf")});
     QVERIFY2(looked, "no file dialog was shown");
     QVERIFY(!path);
   }
@@ -928,7 +934,7 @@ class ReferencesTest : public WindowTestCase {
     QTest::newRow("sizes") << ReadDialog([](QFileDialog& dialog) { return column_texts(dialog, 1).mid(1); })
                            << QStringList{turkish.formattedDataSize(PDF_BYTES.size())};
     QTest::newRow("dates") << ReadDialog([](QFileDialog& dialog) { return column_texts(dialog, 3).mid(1); })
-                           << QStringList{QStringLiteral("<date of eski.pdf>")};
+                           << QStringList{DATE_OF_THE_DOCUMENT};
     QTest::newRow("headings") << ReadDialog([](QFileDialog& dialog) {
       QStringList headings;
       const QAbstractItemModel* model = detail_view(dialog)->model();
@@ -946,10 +952,8 @@ class ReferencesTest : public WindowTestCase {
     speak_turkish_in_qt();
     const QString documents = documents_with_a_folder_and_a_document();
     QVERIFY(!documents.isEmpty());
-    if (expected == QStringList{QStringLiteral("<date of eski.pdf>")}) {
-      expected = {QLocale(QLocale::Turkish, QLocale::Turkey)
-                      .toString(QFileInfo(documents + QStringLiteral("/eski.pdf")).lastModified(), QLocale::ShortFormat)};
-    }
+    const QDateTime modified = QFileInfo(documents + QStringLiteral("/eski.pdf")).lastModified();
+    expected.replaceInStrings(DATE_OF_THE_DOCUMENT, QLocale(QLocale::Turkish).toString(modified, QLocale::ShortFormat));
     QStringList texts;
     look_at_the_real_save_dialog([&](QFileDialog& dialog) {
       // The dialog reads its folder in the background.
