@@ -34,9 +34,10 @@ QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 // ---------------------------------------------------------------------------
 // Why something failed, in the user's words and the system's.
 
-QString system_message(int error_number) { return QString::fromStdString(std::generic_category().message(error_number)); }
-
-// The game's own Turkish words for the failures that a save meets.
+// The game's own Turkish words for the failures that a save meets. They are
+// the whole reason: the system's own words, in the language of its locale,
+// said the same again in other words ("dizin" where the game says
+// "klasör"), or in English.
 struct Wording {
   int error_number;
   const char* words;
@@ -51,6 +52,7 @@ constexpr Wording WORDINGS[] = {
     {ENOENT, "böyle bir dosya ya da klasör yok"},
     {ENOTDIR, "yoldaki bir ad klasör değil"},
     {ENAMETOOLONG, "ad çok uzun; daha kısa bir ad seçin"},
+    {EINVAL, "bu ad bu diskte kullanılamıyor; başka bir ad seçin"},
     {EIO, "giriş/çıkış hatası"},
     {ELOOP, "sembolik bağlantılar bir döngü oluşturuyor"},
     {EISDIR, "bu bir klasör"},
@@ -59,21 +61,22 @@ constexpr Wording WORDINGS[] = {
     {ENOMEM, "bellek yetmedi"},
     {EBUSY, "dosya kullanımda"},
     {ETXTBSY, "dosya kullanımda"},
+    {ENXIO, "aygıt bulunamadı"},
+    {ENODEV, "aygıt bulunamadı"},
+    {ESTALE, "ağ üzerindeki dosyaya artık ulaşılamıyor"},
+    {ETIMEDOUT, "bağlantı zaman aşımına uğradı"},
+    {EOPNOTSUPP, "dosya sistemi bu işlemi desteklemiyor"},
 };
 
-QString turkish_wording(int error_number) {
+// The reason for a failure of the system's, in the game's words; a failure
+// without words of its own is named by its number, which says more to
+// whoever helps the player than a general phrase alone.
+QString explained(int error_number) {
   for (const Wording& wording : WORDINGS) {
     if (wording.error_number == error_number) return QString::fromUtf8(wording.words);
   }
-  return QStringLiteral("sistem hatası");
+  return QStringLiteral("beklenmeyen bir sistem hatası (hata kodu %1)").arg(error_number);
 }
-
-// The game's words followed by the system's own, so that the real cause is
-// named even where the game's words are general.
-QString explained(const QString& wording, int error_number) {
-  return QStringLiteral("%1 (%2)").arg(wording, system_message(error_number));
-}
-QString explained(int error_number) { return explained(turkish_wording(error_number), error_number); }
 
 // ---------------------------------------------------------------------------
 // Where the save ends up.
@@ -316,7 +319,7 @@ class Replacement {
 // it lies, which a failure half way would leave cut short.
 QString creation_failure(int error_number) {
   if (error_number == EACCES || error_number == EPERM) {
-    return explained(QStringLiteral("klasöre yazılamıyor; başka bir klasör seçin"), error_number);
+    return QStringLiteral("klasöre yazılamıyor; başka bir klasör seçin");
   }
   return explained(error_number);
 }

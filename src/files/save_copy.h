@@ -17,9 +17,8 @@ namespace dilizi {
 // A source or a target that is not a regular file, a loop of links, a target
 // that is the source itself or that may not be written, and a folder that
 // may not be written are refused before anything is written. Returns nothing
-// on success, else the reason in one line of Turkish that names the path
-// concerned and, where the system refused, ends with its own words in
-// brackets.
+// on success, else the reason in one line of Turkish: the path concerned and
+// one reason in the game's words, which call a folder "klasör" throughout.
 std::optional<QString> save_copy(const QString& source, const QString& target);
 
 }  // namespace dilizi

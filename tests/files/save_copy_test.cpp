@@ -15,6 +15,11 @@
 #include <QMap>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -176,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
 
 // Saves that are refused before anything is written: the reason names the
-// chosen path and, where the system gave one, ends with its own words.
+// chosen path and says why in the game's words alone.
 struct RefusalCase {
   const char* name;
   Tree tree;
@@ -205,12 +210,37 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusalCase{"a_folder", {{"klasor"}, {}, {}}, "klasor", "normal bir dosya değil"},
         RefusalCase{"the_source_itself", {}, "kaynak.pdf", "kaynak ve hedef aynı dosya"},
-        RefusalCase{"a_missing_folder", {}, "yok/yeni.pdf", "böyle bir dosya ya da klasör yok (No such file or directory)"},
+        RefusalCase{"a_missing_folder", {}, "yok/yeni.pdf", "böyle bir dosya ya da klasör yok"},
         RefusalCase{"a_file_as_a_folder", {{}, {"dosya"}, {}}, "dosya/yeni.pdf",
-                    "yoldaki bir ad klasör değil (Not a directory)"},
+                    "yoldaki bir ad klasör değil"},
         RefusalCase{"a_loop_of_links", {{}, {}, {{"bir", "iki"}, {"iki", "bir"}}}, "bir/yeni.pdf",
-                    "sembolik bağlantılar bir döngü oluşturuyor (Too many levels of symbolic links)"}),
+                    "sembolik bağlantılar bir döngü oluşturuyor"}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+// Where the system speaks Turkish, its own words followed the game's and
+// said the same again in other words: "böyle bir dosya ya da klasör yok
+// (Böyle bir dosya ya da dizin yok)". The reason is the game's alone. The
+// Turkish locale is compiled for the test, as few systems have it.
+TEST(SaveCopy, ATurkishSystemDoesNotRepeatTheReasonInItsOwnWords) {
+  const Scratch scratch;
+  const QString locales = scratch.at("yereller");
+  ASSERT_TRUE(QDir().mkpath(locales));
+  const QByteArray compile = "localedef -i tr_TR -f UTF-8 '" + QFile::encodeName(locales) + "/tr_TR.UTF-8' 2>/dev/null";
+  if (std::system(compile.constData()) != 0) GTEST_SKIP() << "the Turkish locale cannot be compiled here";
+  const std::string previous_locale = std::setlocale(LC_ALL, nullptr);
+  ::setenv("LOCPATH", QFile::encodeName(locales).constData(), 1);
+  const bool turkish = std::setlocale(LC_ALL, "tr_TR.UTF-8") != nullptr;
+  const std::string system_words = std::strerror(ENOENT);
+  const QString source = scratch.write("kaynak.pdf", "belge");
+  const std::optional<QString> reason = save_copy(source, scratch.at("yok/yeni.pdf"));
+  std::setlocale(LC_ALL, previous_locale.c_str());
+  ::unsetenv("LOCPATH");
+  if (!turkish || system_words == "No such file or directory") GTEST_SKIP() << "the system has no Turkish messages";
+
+  EXPECT_EQ(reason.value_or("(saved)").toStdString(),
+            (scratch.at("yok/yeni.pdf") + ": böyle bir dosya ya da klasör yok").toStdString())
+      << system_words;
+}
 
 TEST(SaveCopy, ALinkToTheSourceIsTheSourceItself) {
   const Scratch scratch;
@@ -268,7 +298,7 @@ TEST(SaveCopy, AFileSizeLimitNeverReplacesTheOldFile) {
     const QString target = scratch.write("eski.pdf", document(1'000, 'f'));
     const QMap<QString, QByteArray> before = scratch.everything();
     const std::string told = save_with_file_size_limit(limit, [&] { return save_copy(source, target); });
-    EXPECT_EQ(told, (target + ": dosya izin verilen boyutu aşıyor (File too large)").toStdString());
+    EXPECT_EQ(told, (target + ": dosya izin verilen boyutu aşıyor").toStdString());
     EXPECT_EQ(scratch.everything(), before);
   }
 }

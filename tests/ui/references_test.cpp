@@ -1,16 +1,23 @@
 // The references screen and the PDF export, on real files: the installed
 // PDF is the file beside this test program, as it is beside the game.
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <linux/capability.h>
 #include <sys/mount.h>
@@ -24,8 +31,8 @@
 #include <cerrno>
 #include <csignal>
 #include <functional>
-#include <system_error>
 
+#include "qt_turkish.h"
 #include "references.h"
 #include "scripted_platform.h"
 #include "test_main.h"
@@ -48,6 +55,9 @@ Q_DECLARE_METATYPE(MakeStandIn)
 // folder (given second) where it needs a link; empty when it could not.
 using NameTheInstalledPdf = std::function<QString(const QString&, const QString&)>;
 Q_DECLARE_METATYPE(NameTheInstalledPdf)
+// What the player reads in one part of the open save dialog.
+using ReadDialog = std::function<QStringList(QFileDialog&)>;
+Q_DECLARE_METATYPE(ReadDialog)
 
 namespace {
 
@@ -65,8 +75,6 @@ bool write_file(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
-
-QString system_message(int error_number) { return QString::fromStdString(std::generic_category().message(error_number)); }
 
 bool make_link(const QString& target, const QString& link) {
   return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) == 0;
@@ -160,11 +168,6 @@ void add_size_limit_rows() {
   QTest::newRow("one_byte_short") << qint64{PDF_BYTES_54_KIB.size() - 1};
 }
 
-// "wording (the system's reason)", as a failed save ends.
-QString explained(const QString& wording, int error_number) {
-  return QStringLiteral("%1 (%2)").arg(wording, system_message(error_number));
-}
-
 // A small file system of its own, mounted at `folder` while it lives; only
 // where this process may mount (as root).
 class SmallDisk {
@@ -198,6 +201,71 @@ QStringList everything_under(const QString& folder) {
   paths.sort();
   return paths;
 }
+
+// The words of Qt's file dialog as Qt writes them before they are
+// translated, and English month names; none may reach the player. "Mar"
+// and "May" are left out: Turkish shortens its months so too.
+const QStringList ENGLISH_WORDS = {
+    QStringLiteral("Look"),   QStringLiteral("File"),     QStringLiteral("Files"),    QStringLiteral("name"),
+    QStringLiteral("type"),   QStringLiteral("Save"),     QStringLiteral("Cancel"),   QStringLiteral("Open"),
+    QStringLiteral("Back"),   QStringLiteral("Forward"),  QStringLiteral("Parent"),   QStringLiteral("Directory"),
+    QStringLiteral("Create"), QStringLiteral("New"),      QStringLiteral("Folder"),   QStringLiteral("List"),
+    QStringLiteral("View"),   QStringLiteral("Detail"),   QStringLiteral("Name"),     QStringLiteral("Size"),
+    QStringLiteral("Kind"),   QStringLiteral("Date"),     QStringLiteral("Modified"), QStringLiteral("Drive"),
+    QStringLiteral("Computer"), QStringLiteral("Unknown"), QStringLiteral("Shortcut"), QStringLiteral("document"),
+    QStringLiteral("bytes"),  QStringLiteral("Jan"),      QStringLiteral("Feb"),      QStringLiteral("Apr"),
+    QStringLiteral("Jun"),    QStringLiteral("Jul"),      QStringLiteral("Aug"),      QStringLiteral("Sep"),
+    QStringLiteral("Oct"),    QStringLiteral("Nov"),      QStringLiteral("Dec"),      QStringLiteral("AM"),
+    QStringLiteral("PM"),
+};
+
+// The English words of `texts`, as "word in text".
+QStringList english_in(const QStringList& texts) {
+  static const QRegularExpression non_letters(QStringLiteral("[^\\p{L}]+"));
+  QStringList found;
+  for (const QString& text : texts) {
+    for (const QString& word : text.split(non_letters, Qt::SkipEmptyParts)) {
+      if (ENGLISH_WORDS.contains(word, Qt::CaseInsensitive)) found << QStringLiteral("%1 in \"%2\"").arg(word, text);
+    }
+  }
+  return found;
+}
+
+// The detail view of an open file dialog, and what it shows in `column`
+// for each entry of its folder.
+QTreeView* detail_view(QFileDialog& dialog) { return dialog.findChild<QTreeView*>(); }
+QStringList column_texts(QFileDialog& dialog, int column) {
+  QStringList texts;
+  const QTreeView* view = detail_view(dialog);
+  const QAbstractItemModel* model = view->model();
+  for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+    texts << model->index(row, column, view->rootIndex()).data().toString();
+  }
+  return texts;
+}
+
+// The texts of the widgets of an open file dialog that show one: labels,
+// buttons and their tool tips, the entries of its lists and boxes.
+QStringList widget_texts(QFileDialog& dialog) {
+  QStringList texts;
+  for (const QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
+  for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+    texts << button->text() << button->toolTip();
+  }
+  for (const QAbstractItemView* view : dialog.findChildren<QAbstractItemView*>()) {
+    const QAbstractItemModel* model = view->model();
+    if (!model) continue;
+    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+      texts << model->index(row, 0, view->rootIndex()).data().toString();
+    }
+  }
+  texts.removeAll(QString());
+  return texts;
+}
+
+// Stands in the expected texts for the date of the document, known only
+// once it is written.
+const QString DATE_OF_THE_DOCUMENT = QStringLiteral("<date of eski.pdf>");
 
 const QString NOT_FOUND =
     QStringLiteral("'kadimsoz_etimoloji_sozlukleri.pdf' dosyası bulunamadı.\nLütfen dosyayı program ile aynı klasöre koyun.");
@@ -249,6 +317,43 @@ class ReferencesTest : public WindowTestCase {
     QVERIFY2(dialogs[1].message.contains(reason_part), qPrintable(dialogs[1].message));
     QVERIFY2(!dialogs[1].message.contains(QLatin1Char('\n')), qPrintable(dialogs[1].message));
   }
+  // Opens the real save dialog of the game, runs `look` on it once it is
+  // shown and then cancels it.
+  void look_at_the_real_save_dialog(const std::function<void(QFileDialog&)>& look) {
+    // The offscreen platform's own word when the real dialog is shown.
+    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
+    QtPlatform qt_platform;
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (dialog) {
+        look(*dialog);
+        looked = true;
+        dialog->reject();
+      }
+    });
+    const std::optional<QString> path =
+        qt_platform.ask_save_path(app_.get(), {QStringLiteral("PDF Kaydet"), PDF_FILENAME,
+                                               QStringLiteral("PDF Dosyası"), QStringLiteral("*.pdf"),
+                                               QStringLiteral(".pdf")});
+    QVERIFY2(looked, "no file dialog was shown");
+    QVERIFY(!path);
+  }
+  // A folder of the test's home with a folder and a document in it, which
+  // the save dialog opens in as the player's documents.
+  QString documents_with_a_folder_and_a_document() {
+    const QString documents = QDir::home().filePath(QStringLiteral("Documents"));
+    const bool made = QDir().mkpath(documents + QStringLiteral("/Ödevler")) &&
+                      write_file(documents + QStringLiteral("/eski.pdf"), PDF_BYTES);
+    return made ? documents : QString();
+  }
+  // Leaves the test's home as the test found it.
+  void clear_home() {
+    QDir(QDir::home().filePath(QStringLiteral("Documents"))).removeRecursively();
+    QDir(QDir::home().filePath(QStringLiteral("Belgeler"))).removeRecursively();
+    QFile::remove(QDir::home().filePath(QStringLiteral(".config/user-dirs.dirs")));
+  }
+
   QStringList files_in(const QString& folder) const { return QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden); }
 
   void before_opening() override {
@@ -499,7 +604,7 @@ class ReferencesTest : public WindowTestCase {
     QCOMPARE(contents(target), old_contents);
     QCOMPARE(files_in(folder_->path()), QStringList{QStringLiteral("eski.pdf")});
     expect_save_failure(target + QStringLiteral(": ") +
-                        explained(QStringLiteral("dosya izin verilen boyutu aşıyor"), EFBIG));
+                        QStringLiteral("dosya izin verilen boyutu aşıyor"));
     QCOMPARE(contents(installed_pdf()), PDF_BYTES_54_KIB);
   }
 
@@ -519,7 +624,7 @@ class ReferencesTest : public WindowTestCase {
     });
     QVERIFY(saved.survived);
     QCOMPARE(saved.answer, target + QStringLiteral(": ") +
-                               explained(QStringLiteral("dosya izin verilen boyutu aşıyor"), EFBIG));
+                               QStringLiteral("dosya izin verilen boyutu aşıyor"));
     QCOMPARE(files_in(folder_->path()), QStringList());
   }
 
@@ -540,39 +645,39 @@ class ReferencesTest : public WindowTestCase {
 
     const std::optional<QString> failure = save_copy(source, target);
     QVERIFY(failure);
-    QCOMPARE(*failure, target + QStringLiteral(": ") + explained(QStringLiteral("diskte yer kalmadı"), ENOSPC));
+    QCOMPARE(*failure, target + QStringLiteral(": ") + QStringLiteral("diskte yer kalmadı"));
     QCOMPARE(contents(target), old_contents);
     QCOMPARE(files_in(disk_folder), (QStringList{QStringLiteral("dolu"), QStringLiteral("eski.pdf")}));
   }
 
-  // Every failure that the system reports reaches the user in Turkish, with
-  // the system's own words after it; Qt's own messages came in English.
-  void each_failure_is_told_in_turkish_with_the_system_reason_data() {
+  // Every failure that the system reports reaches the user in one reason in
+  // Turkish, the game's words alone: Qt's own messages came in English, and
+  // the system's words, appended, said the same again.
+  void each_failure_is_told_in_one_turkish_reason_data() {
     QTest::addColumn<ArrangeFailure>("arrange");
     QTest::addColumn<QString>("wording");
-    QTest::addColumn<int>("error_number");
     QTest::newRow("missing_folder") << ArrangeFailure([](FailingSave& save) {
       save.target = save.folder + QStringLiteral("/yok/kopya.pdf");
       return true;
-    }) << QStringLiteral("böyle bir dosya ya da klasör yok") << ENOENT;
+    }) << QStringLiteral("böyle bir dosya ya da klasör yok");
     QTest::newRow("file_where_a_folder_should_be") << ArrangeFailure([](FailingSave& save) {
       save.target = save.folder + QStringLiteral("/belge.pdf/kopya.pdf");
       return write_file(save.folder + QStringLiteral("/belge.pdf"), "belge");
-    }) << QStringLiteral("yoldaki bir ad klasör değil") << ENOTDIR;
+    }) << QStringLiteral("yoldaki bir ad klasör değil");
     QTest::newRow("name_too_long") << ArrangeFailure([](FailingSave& save) {
       save.target = save.folder + QLatin1Char('/') + QString(252, QLatin1Char('u')) + QStringLiteral(".pdf");
       return true;
-    }) << QStringLiteral("ad çok uzun; daha kısa bir ad seçin") << ENAMETOOLONG;
+    }) << QStringLiteral("ad çok uzun; daha kısa bir ad seçin");
     QTest::newRow("file_too_large") << ArrangeFailure([](FailingSave& save) {
       save.setup.file_size_limit = 4096;
       return true;
-    }) << QStringLiteral("dosya izin verilen boyutu aşıyor") << EFBIG;
+    }) << QStringLiteral("dosya izin verilen boyutu aşıyor");
     QTest::newRow("folder_not_writable") << ArrangeFailure([](FailingSave& save) {
       const QString inner = save.folder + QStringLiteral("/klasor");
       save.target = inner + QStringLiteral("/kopya.pdf");
       save.setup.ordinary_user = true;
       return QDir().mkpath(inner) && QFile::setPermissions(inner, EVERYONE_READS);
-    }) << QStringLiteral("klasöre yazılamıyor; başka bir klasör seçin") << EACCES;
+    }) << QStringLiteral("klasöre yazılamıyor; başka bir klasör seçin");
     QTest::newRow("file_not_writable") << ArrangeFailure([](FailingSave& save) {
       const QString inner = save.folder + QStringLiteral("/klasor");
       save.target = inner + QStringLiteral("/kopya.pdf");
@@ -583,18 +688,17 @@ class ReferencesTest : public WindowTestCase {
              write_file(save.target, "salt okunur") &&
              QFile::setPermissions(save.target,
                                    QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    }) << QStringLiteral("erişim izni yok") << EACCES;
+    }) << QStringLiteral("erişim izni yok");
     QTest::newRow("read_only_file_system") << ArrangeFailure([](FailingSave& save) {
       const QString inner = save.folder + QStringLiteral("/klasor");
       save.target = inner + QStringLiteral("/kopya.pdf");
       save.disk.emplace(inner, "ro,size=200k");
       return true;
-    }) << QStringLiteral("dosya sistemi salt okunur") << EROFS;
+    }) << QStringLiteral("dosya sistemi salt okunur");
   }
-  void each_failure_is_told_in_turkish_with_the_system_reason() {
+  void each_failure_is_told_in_one_turkish_reason() {
     QFETCH(ArrangeFailure, arrange);
     QFETCH(QString, wording);
-    QFETCH(int, error_number);
     // "nobody" must reach the folders of the test.
     QVERIFY(QFile::setPermissions(folder_->path(), QFile::permissions(folder_->path()) | QFileDevice::ReadOther |
                                                        QFileDevice::ExeOther));
@@ -611,7 +715,7 @@ class ReferencesTest : public WindowTestCase {
 
     const ChildSave saved = save_in_child(save.setup, [&] { return save_copy(source, target); });
     QVERIFY(saved.survived);
-    QCOMPARE(saved.answer, target + QStringLiteral(": ") + explained(wording, error_number));
+    QCOMPARE(saved.answer, target + QStringLiteral(": ") + wording);
     QCOMPARE(everything_under(folder_->path()), before);
   }
 
@@ -721,7 +825,7 @@ class ReferencesTest : public WindowTestCase {
     QVERIFY(QFile::setPermissions(folder, EVERYONE_READS));
     const ChildSetup setup{.ordinary_user = true, .file_size_limit = rlim_t(limit)};
     const QString refused = QStringLiteral(": ") +
-                            explained(QStringLiteral("klasöre yazılamıyor; başka bir klasör seçin"), EACCES);
+                            QStringLiteral("klasöre yazılamıyor; başka bir klasör seçin");
 
     const ChildSave saved = save_in_child(setup, [&] { return save_copy(source, target); });
     QCOMPARE(contents(target), QByteArray("eski"));
@@ -772,6 +876,119 @@ class ReferencesTest : public WindowTestCase {
     QVERIFY(saved.survived);
     QVERIFY2(saved.answer.startsWith(QStringLiteral("Dosya kaydedilemedi: ") + installed_pdf()), qPrintable(saved.answer));
     QVERIFY(!QFileInfo::exists(folder_->filePath(QStringLiteral("kopya.pdf"))));
+  }
+
+  // The save dialog opened in the working directory, which Qt takes when it
+  // is given no folder: after `make run`, the source checkout. It opens in
+  // the player's documents folder, as the desktop names it, where that
+  // exists, and in the home folder where it does not.
+  void the_save_dialog_opens_in_the_documents_folder_not_the_working_directory_data() {
+    QTest::addColumn<QString>("user_dirs");  // ~/.config/user-dirs.dirs, if any
+    QTest::addColumn<QStringList>("folders");  // made in the home
+    QTest::addColumn<QString>("opens_in");     // in the home; empty for the home itself
+    QTest::newRow("documents") << QString() << QStringList{QStringLiteral("Documents")} << QStringLiteral("Documents");
+    QTest::newRow("documents_as_the_desktop_names_them")
+        << QStringLiteral("XDG_DOCUMENTS_DIR=\"$HOME/Belgeler\"\n")
+        << QStringList{QStringLiteral("Belgeler"), QStringLiteral("Documents")} << QStringLiteral("Belgeler");
+    QTest::newRow("no_documents_folder") << QString() << QStringList() << QString();
+    QTest::newRow("the_desktops_documents_folder_is_missing")
+        << QStringLiteral("XDG_DOCUMENTS_DIR=\"$HOME/Belgeler\"\n") << QStringList() << QString();
+  }
+  void the_save_dialog_opens_in_the_documents_folder_not_the_working_directory() {
+    QFETCH(QString, user_dirs);
+    QFETCH(QStringList, folders);
+    QFETCH(QString, opens_in);
+    const QDir home = QDir::home();
+    QVERIFY2(home.path().contains(QStringLiteral("dilizi-test-home")), qPrintable(home.path()));
+    clear_home();
+    for (const QString& folder : folders) QVERIFY(home.mkpath(folder));
+    if (!user_dirs.isEmpty()) {
+      QVERIFY(home.mkpath(QStringLiteral(".config")));
+      QVERIFY(write_file(home.filePath(QStringLiteral(".config/user-dirs.dirs")), user_dirs.toUtf8()));
+    }
+    const QString working_directory = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder_->path()));
+    QString shown_folder;
+    QString proposed_name;
+    look_at_the_real_save_dialog([&](QFileDialog& dialog) {
+      shown_folder = dialog.directory().absolutePath();
+      proposed_name = QFileInfo(dialog.selectedFiles().value(0)).fileName();
+    });
+    QDir::setCurrent(working_directory);
+    clear_home();
+    QCOMPARE(shown_folder, opens_in.isEmpty() ? home.absolutePath() : home.absoluteFilePath(opens_in));
+    QCOMPARE(proposed_name, PDF_FILENAME);
+  }
+
+  // Every text of the real save dialog is Turkish. Qt 6.4 wrote "Folder" in
+  // its type column, which its Turkish catalogue knows only in Qt 5's
+  // context; the system's locale wrote the months of the dates, and the
+  // MIME type's comment named the document, in English.
+  void the_save_dialog_speaks_turkish_data() {
+    QTest::addColumn<ReadDialog>("read");
+    QTest::addColumn<QStringList>("expected");  // empty: only no English
+    const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+    // The entries are sorted by name, folders first.
+    QTest::newRow("types") << ReadDialog([](QFileDialog& dialog) { return column_texts(dialog, 2); })
+                           << QStringList{QStringLiteral("Klasör"), QStringLiteral("PDF belgesi")};
+    QTest::newRow("sizes") << ReadDialog([](QFileDialog& dialog) { return column_texts(dialog, 1).mid(1); })
+                           << QStringList{turkish.formattedDataSize(PDF_BYTES.size())};
+    QTest::newRow("dates") << ReadDialog([](QFileDialog& dialog) { return column_texts(dialog, 3).mid(1); })
+                           << QStringList{DATE_OF_THE_DOCUMENT};
+    QTest::newRow("headings") << ReadDialog([](QFileDialog& dialog) {
+      QStringList headings;
+      const QAbstractItemModel* model = detail_view(dialog)->model();
+      for (int section = 0; section < model->columnCount(); ++section) {
+        headings << model->headerData(section, Qt::Horizontal).toString();
+      }
+      return headings;
+    }) << QStringList{QStringLiteral("Ad"), QStringLiteral("Boyut"), QStringLiteral("Tür"),
+                      QStringLiteral("Değiştirilme Tarihi")};
+    QTest::newRow("labels_buttons_tips_and_places") << ReadDialog(widget_texts) << QStringList();
+  }
+  void the_save_dialog_speaks_turkish() {
+    QFETCH(ReadDialog, read);
+    QFETCH(QStringList, expected);
+    speak_turkish_in_qt();
+    const QString documents = documents_with_a_folder_and_a_document();
+    QVERIFY(!documents.isEmpty());
+    const QDateTime modified = QFileInfo(documents + QStringLiteral("/eski.pdf")).lastModified();
+    expected.replaceInStrings(DATE_OF_THE_DOCUMENT, QLocale(QLocale::Turkish).toString(modified, QLocale::ShortFormat));
+    QStringList texts;
+    look_at_the_real_save_dialog([&](QFileDialog& dialog) {
+      // The dialog reads its folder in the background.
+      QTRY_COMPARE(column_texts(dialog, 0), (QStringList{QStringLiteral("Ödevler"), QStringLiteral("eski.pdf")}));
+      texts = read(dialog);
+    });
+    clear_home();
+    QVERIFY(!texts.isEmpty());
+    QCOMPARE(english_in(texts), QStringList());
+    if (!expected.isEmpty()) QCOMPARE(texts, expected);
+  }
+
+  // Qt sizes the detail view's columns for English words and gives the last
+  // what remains: in the dialog's own width "Değiştirilme Tarihi" and the
+  // dates under it were cut short. Every column but the name shows its
+  // heading and its entries whole, within the view.
+  void the_save_dialogs_columns_are_not_cut_short() {
+    speak_turkish_in_qt();
+    QVERIFY(!documents_with_a_folder_and_a_document().isEmpty());
+    look_at_the_real_save_dialog([&](QFileDialog& dialog) {
+      QTreeView* view = detail_view(dialog);
+      QTRY_COMPARE(column_texts(dialog, 0).size(), 2);
+      QTRY_VERIFY(view->isVisible());
+      const QHeaderView* header = view->header();
+      for (int section = 1; section < header->count(); ++section) {
+        const QString heading = view->model()->headerData(section, Qt::Horizontal).toString();
+        QVERIFY2(!header->isSectionHidden(section), qPrintable(heading));
+        QVERIFY2(header->sectionSize(section) >= header->sectionSizeHint(section), qPrintable(heading));
+        QVERIFY2(header->sectionSize(section) >= static_cast<QAbstractItemView*>(view)->sizeHintForColumn(section),
+                 qPrintable(heading));
+        QVERIFY2(header->sectionViewportPosition(section) + header->sectionSize(section) <= view->viewport()->width(),
+                 qPrintable(heading));
+      }
+    });
+    clear_home();
   }
 
   // The real save dialog appends ".pdf" to a name typed without it, and

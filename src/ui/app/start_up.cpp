@@ -4,9 +4,7 @@
 #include <QByteArray>
 #include <QLibraryInfo>
 #include <QList>
-#include <QLocale>
 #include <QLoggingCategory>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +13,7 @@
 #include "dilizi_app.h"
 #include "platform.h"
 #include "platform_choice.h"
+#include "qt_turkish.h"
 #include "window_icon.h"
 
 namespace dilizi {
@@ -147,12 +146,7 @@ int run_game(const std::function<void(DiliziApp&)>& on_shown) {
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.dilizi.Dilizi"));
   QApplication::setWindowIcon(window_icon());
 
-  // Dialog buttons, the file dialog and the entry's menu speak Turkish too.
-  QTranslator qt_turkish;
-  if (qt_turkish.load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(&qt_turkish);
-  }
+  speak_turkish_in_qt();
 
   QtPlatform platform;
   DiliziApp window(platform);

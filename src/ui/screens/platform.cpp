@@ -1,9 +1,16 @@
 #include "platform.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QMessageBox>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTreeView>
 #include <QUrl>
 
 namespace dilizi {
@@ -27,6 +34,50 @@ void keep_no_settings() {
     return true;
   }();
   Q_UNUSED(installed);
+}
+
+// Where the player keeps their documents: the desktop's documents folder
+// (~/Belgeler or ~/Documents, as the desktop names it) where it exists,
+// else the home folder. Never the working directory, which is Qt's choice
+// when it is given none: started from a terminal or by `make run`, that is
+// wherever the game happened to be started.
+QString starting_folder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+// Qt writes the sizes and dates of the dialog's entries in the system's
+// locale, which names the months in English ("4 Jan 2027") on a desktop
+// that is not Turkish. This model writes them in the default locale,
+// Turkish like every text of the game ("4.01.2027 02:02", "54,02 KiB"); a
+// model rather than a delegate, so that a screen reader hears what is shown.
+class TurkishSizesAndDates final : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    constexpr int SIZE_COLUMN = 1;
+    constexpr int DATE_COLUMN = 3;
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (role != Qt::DisplayRole || !files) return QIdentityProxyModel::data(index, role);
+    const QModelIndex file = mapToSource(index);
+    if (index.column() == SIZE_COLUMN && !files->isDir(file)) return QLocale().formattedDataSize(files->size(file));
+    if (index.column() == DATE_COLUMN) return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+    return QIdentityProxyModel::data(index, role);
+  }
+};
+
+// The detail view gives the name column what its other columns leave, and
+// each of those the width of its heading and its entries: Qt sizes them for
+// English words and lets the last one, "Değiştirilme Tarihi", take what
+// remains, which in a dialog of the default width cut it and its dates short.
+void fit_detail_columns(QFileDialog& dialog) {
+  auto* details = dialog.findChild<QTreeView*>();
+  if (!details) return;
+  QHeaderView* header = details->header();
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(QHeaderView::ResizeToContents);
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
 }  // namespace
@@ -55,7 +106,14 @@ bool QtPlatform::ask_yes_no(QWidget* parent, const QString& title, const QString
 
 std::optional<QString> QtPlatform::ask_save_path(QWidget* parent, const SaveRequest& request) {
   keep_no_settings();
-  QFileDialog dialog(parent, request.title);
+  QFileDialog dialog(parent, request.title, starting_folder());
+  // Qt's own dialog, never the desktop's (GTK's, KDE's or the portal's):
+  // the desktop's speaks the desktop's language rather than Turkish, and
+  // GTK's records the saved file in the user's recently used files, where
+  // the game keeps nothing.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setProxyModel(new TurkishSizesAndDates(&dialog));
+  fit_detail_columns(dialog);  // after the proxy, whose model resets the columns
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(QStringLiteral("%1 (%2)").arg(request.type_description, request.pattern));
