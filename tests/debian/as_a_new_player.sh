@@ -63,19 +63,32 @@ if [ "$status" -ne 1 ] || [ "$(cat /tmp/no_display.log)" != "$expected" ]; then
 fi
 echo "ok: without a display the installed game says so in one line"
 
-# On a virtual X server its window comes up and it runs until closed.
-Xvfb :7 -screen 0 1280x800x24 -nolisten tcp >/tmp/xvfb.log 2>&1 &
+# On a virtual X server its window comes up and it runs until closed. The
+# server picks a free display itself and writes its number once it accepts
+# connections: this system shares the host's abstract sockets, so a display
+# of the host's with a fixed number would answer the checks in its stead.
+# Without -noreset it would reset whenever its last client left, and could
+# refuse the game while it does.
+rm -f /tmp/xvfb.display
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>/tmp/xvfb.display >/tmp/xvfb.log 2>&1 &
 server=$!
 # The game is started once the server answers, as a desktop starts it.
 for _ in $(seq 100); do
-  DISPLAY=:7 xwininfo -root >/dev/null 2>&1 && break
+  [ -s /tmp/xvfb.display ] && break
   sleep 0.1
 done
-DISPLAY=:7 timeout 60 dilizi >/tmp/game.log 2>&1 &
+if [ ! -s /tmp/xvfb.display ]; then
+  echo "FAILED: the virtual X server did not start:"
+  cat /tmp/xvfb.log
+  kill "$server" 2>/dev/null || true
+  exit 1
+fi
+display=:$(cat /tmp/xvfb.display)
+DISPLAY=$display timeout 60 dilizi >/tmp/game.log 2>&1 &
 game=$!
 shown=""
 for _ in $(seq 200); do
-  if DISPLAY=:7 xwininfo -name "DİLİZİ" 2>/dev/null | grep -q "IsViewable"; then shown=yes; break; fi
+  if DISPLAY=$display xwininfo -name "DİLİZİ" 2>/dev/null | grep -q "IsViewable"; then shown=yes; break; fi
   sleep 0.1
 done
 running=""
