@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <ostream>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -199,6 +200,9 @@ struct AuthorCase {
   QString author;  // as the update leaves it
 };
 
+// Named in the test's output by its name, not by its bytes.
+void PrintTo(const AuthorCase& value, std::ostream* out) { *out << value.name; }
+
 class DocumentFactsAuthor : public testing::TestWithParam<AuthorCase> {};
 
 TEST_P(DocumentFactsAuthor, IsNamedOnceUnlessTheWriterNamedOne) {
@@ -244,6 +248,8 @@ struct Refusal {
   QByteArray (*pdf)();
   DocumentFacts facts;
 };
+
+void PrintTo(const Refusal& value, std::ostream* out) { *out << value.name; }
 
 class DocumentFactsRefusal : public testing::TestWithParam<Refusal> {};
 
