@@ -29,7 +29,6 @@ DiliziApp::DiliziApp(Platform& platform, GameState game, QWidget* parent)
   update_colors();
 
   anim_job_.setSingleShot(true);
-  anim_job_.setInterval(200);
   connect(&anim_job_, &QTimer::timeout, this, &DiliziApp::animate_title);
 
   // The screens are laid out for 850 x 478 pixels. Should the window be made
@@ -67,6 +66,7 @@ void DiliziApp::refresh_current_view() {
 
 void DiliziApp::clear_container() {
   anim_job_.stop();
+  title_step_held_ms_.reset();
   // The handler that asked for the new screen may belong to one of these
   // widgets and still be running, so they are detached now and deleted once
   // it has returned. Detached, they no longer count as shown.

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "game_state.h"
@@ -87,8 +88,18 @@ class DiliziApp : public QWidget {
   Label* title_label() const { return still_shown(title_label_); }
   QLineEdit* guess_entry() const { return still_shown(guess_entry_); }
 
+ protected:
+  // The title stands still while the window is out of sight, minimised or
+  // hidden, and goes on where it stopped once the window is seen again.
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
  private:
   DiliziApp(Platform& platform, GameState game, QWidget* parent);
+
+  // Starts the title's next step `delay_ms` from now, or, while the window
+  // is out of sight, keeps that delay for when it is seen again.
+  void schedule_title_step(int delay_ms);
 
   // Records `screen` as the one that a theme switch builds again, empties
   // the container and adds the top bar: the start of every screen.
@@ -119,6 +130,9 @@ class DiliziApp : public QWidget {
   int anim_size_ = 24;
   bool anim_growing_ = true;
   QTimer anim_job_;
+  bool out_of_sight_ = false;  // minimised or hidden since the last show
+  // What was left of the pending step when the window went out of sight.
+  std::optional<int> title_step_held_ms_;
   GameState game_;
   QString saved_guess_;
   Panel* container_ = nullptr;
