@@ -108,12 +108,13 @@ void stop_where_qt_cannot_start(QtMsgType type, const QMessageLogContext& contex
 int run_game(const std::function<void(DiliziApp&)>& on_shown) {
   // Qt's own options (-reverse, -style, -platform) would otherwise change
   // how the game looks and where it runs: Qt is given only the platform
-  // that suits the desktop, where the player named none.
-  static char program_name[] = "dilizi";
-  static char platform_option[] = "-platform";
-  static QByteArray platform_name;
-  static char* arguments[] = {program_name, nullptr, nullptr, nullptr};
-  static int argument_count = 1;
+  // that suits the desktop, where the player named none. Qt keeps them, and
+  // takes out those it read, for as long as the application lives.
+  char program_name[] = "dilizi";
+  char platform_option[] = "-platform";
+  QByteArray platform_name;
+  char* arguments[] = {program_name, nullptr, nullptr, nullptr};
+  int argument_count = 1;
   if (const auto preferred = preferred_platform(DesktopSession::from_environment(), QLibraryInfo::version())) {
     platform_name = *preferred;
     arguments[1] = platform_option;
