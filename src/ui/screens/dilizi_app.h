@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -28,6 +30,14 @@ struct Palette {
   QString sub_fg;
   QString btn_bg;
   QString mode_btn_text;
+};
+
+// The size of a screen's button: its font's points, and its width in
+// characters and height in lines (0: as its text).
+struct ScreenButtonSize {
+  int points = 12;
+  int width_chars = 0;
+  int height_lines = 0;
 };
 
 extern const Palette LIGHT_PALETTE;
@@ -105,6 +115,10 @@ class DiliziApp : public QWidget {
   // the container and adds the top bar: the start of every screen.
   void begin_screen(std::function<void()> screen);
   PackLayout& stack() const;
+  // A button of a screen: `text` in bold white on `background`, running
+  // `action` when clicked or when one of `keys` is pressed.
+  static ColorButton* screen_button(const QString& text, const QString& background, std::function<void()> action,
+                                    const QList<QKeySequence>& keys, ScreenButtonSize size = {});
   // The strip below the top bar with the red button, reading `text`, that
   // leads back to the main screen.
   void add_back_to_main_screen(const QString& text);

@@ -6,7 +6,6 @@
 
 #include "color_button.h"
 #include "dilizi_app.h"
-#include "keyboard.h"
 
 namespace dilizi {
 
@@ -33,15 +32,9 @@ void DiliziApp::show_main_screen() {
 
   const auto add_button = [this](const QString& text, const QString& background, void (DiliziApp::*screen)(),
                                  const QList<QKeySequence>& keys) {
-    auto* button = new ColorButton({.text = text,
-                                    .font = helvetica(12, FontStyle::bold),
-                                    .background = background,
-                                    .foreground = QStringLiteral("white"),
-                                    .width_chars = 18,
-                                    .height_lines = 1},
-                                   [this, screen] { (this->*screen)(); });
-    add_keys(button, keys);
-    stack().add(button, pack_margins(0, 10));
+    stack().add(screen_button(text, background, [this, screen] { (this->*screen)(); }, keys,
+                              {.width_chars = 18, .height_lines = 1}),
+                pack_margins(0, 10));
   };
   // Not keypad Enter: a screen reader keeps that key for itself.
   add_button(QStringLiteral("Oyna"), QStringLiteral("#2196F3"), &DiliziApp::show_difficulty_selection,
