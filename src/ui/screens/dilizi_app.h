@@ -58,9 +58,6 @@ class DiliziApp : public QWidget {
   // Window and theme.
   void update_colors();
   void toggle_theme();
-  void refresh_current_view();
-  void clear_container();
-  void add_top_bar();
 
   // Main screen.
   void show_main_screen();
@@ -106,6 +103,13 @@ class DiliziApp : public QWidget {
 
  private:
   DiliziApp(Platform& platform, GameState game, QWidget* parent);
+
+  // Builds the screen on show again, as after a theme switch.
+  void refresh_current_view();
+  // Empties the container of the last screen and cancels the title's step.
+  void clear_container();
+  // The strip at the top of every screen, with the theme button.
+  void add_top_bar();
 
   // Starts the title's next step `delay_ms` from now, or, while the window
   // is out of sight, keeps that delay for when it is seen again.
