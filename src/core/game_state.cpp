@@ -19,10 +19,10 @@ struct LevelRule {
 
 // "kolay" and "orta" by exact match; any other key, or none, plays the hard
 // level.
-LevelRule rule_for(const std::optional<std::string>& level) {
-  if (level == "kolay") return {10, EASY_LIST};
-  if (level == "orta") return {5, MEDIUM_LIST};
-  return {3, HARD_LIST};
+LevelRule rule_for(const std::optional<std::string>& level, const LevelPools& pools) {
+  if (level == "kolay") return {10, *pools.easy};
+  if (level == "orta") return {5, *pools.medium};
+  return {3, *pools.hard};
 }
 
 // The engine's whole state drawn from the system's entropy source, so that
@@ -37,12 +37,14 @@ std::mt19937_64 freshly_seeded_engine() {
 
 }  // namespace
 
-GameState::GameState() : random_engine_(freshly_seeded_engine()) {}
+LevelPools LevelPools::built_in() { return {&EASY_LIST, &MEDIUM_LIST, &HARD_LIST}; }
 
-GameState::GameState(std::uint64_t seed) : random_engine_(seed) {}
+GameState::GameState() : random_engine_(freshly_seeded_engine()), pools_(LevelPools::built_in()) {}
+
+GameState::GameState(std::uint64_t seed, LevelPools pools) : random_engine_(seed), pools_(pools) {}
 
 void GameState::start_game(bool lives_enabled) {
-  const LevelRule rule = rule_for(game_level_);
+  const LevelRule rule = rule_for(game_level_, pools_);
   lives_enabled_ = lives_enabled;
   lives_ = rule.lives;
   current_pool_.clear();
@@ -54,13 +56,18 @@ void GameState::start_game(bool lives_enabled) {
 }
 
 bool GameState::next_word() {
-  if (current_pool_.empty()) return false;
-  current_item_ = std::move(current_pool_.front());
-  current_pool_.erase(current_pool_.begin());
-  steps_ = parse_item(current_item_->chain);
-  target_word_ = tr_lower(steps_.back());
-  hint_used_ = false;
-  return true;
+  while (!current_pool_.empty()) {
+    PoolItem item = std::move(current_pool_.front());
+    current_pool_.erase(current_pool_.begin());
+    std::vector<std::string> steps = parse_item(item.chain);
+    if (steps.size() < 2) continue;
+    current_item_ = std::move(item);
+    steps_ = std::move(steps);
+    target_word_ = tr_lower(steps_.back());
+    hint_used_ = false;
+    return true;
+  }
+  return false;
 }
 
 bool GameState::lose_life() {

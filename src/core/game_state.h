@@ -19,6 +19,15 @@ struct PoolItem {
   friend bool operator==(const PoolItem&, const PoolItem&) = default;
 };
 
+// The chains of each level's pool: the built-in pools unless told others.
+struct LevelPools {
+  const std::vector<std::string>* easy;
+  const std::vector<std::string>* medium;
+  const std::vector<std::string>* hard;
+
+  static LevelPools built_in();
+};
+
 // What a move of the player on the card on show led to.
 enum class MoveOutcome { ignored, correct, wrong, hint_given, answer_given, out_of_lives };
 
@@ -27,7 +36,7 @@ enum class MoveOutcome { ignored, correct, wrong, hint_given, answer_given, out_
 class GameState {
  public:
   GameState();  // seeded from std::random_device
-  explicit GameState(std::uint64_t seed);
+  explicit GameState(std::uint64_t seed, LevelPools pools = LevelPools::built_in());
 
   const std::optional<std::string>& game_level() const { return game_level_; }
   void set_game_level(std::string level) { game_level_ = std::move(level); }
@@ -42,7 +51,9 @@ class GameState {
   // Sets the lives of the level and shuffles its pool; the caller draws the
   // first card with next_word straight away.
   void start_game(bool lives_enabled);
-  // Draws the next card; false when the pool is used up (nothing changes).
+  // Draws the next card; false when the pool is used up, and the card on
+  // show stays as it was. A chain of fewer than two forms, which leaves nothing to show or nothing
+  // to ask, is passed over: no built-in chain is one.
   bool next_word();
   // Takes a life when lives count; true when none is left.
   bool lose_life();
@@ -75,6 +86,7 @@ class GameState {
   std::string target_word_;
   bool hint_used_ = false;
   std::mt19937_64 random_engine_;
+  LevelPools pools_;
 };
 
 }  // namespace dilizi

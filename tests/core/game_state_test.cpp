@@ -105,6 +105,44 @@ TEST(GameState, DrawsEveryChainOnceThenStops) {
   EXPECT_EQ(state.lives(), 10);
 }
 
+// The game needs a form to show and one to ask for: a chain that gives fewer
+// is no card, and drawing one read past the end of its forms.
+TEST(GameState, ChainsOfFewerThanTwoFormsArePassedOver) {
+  struct PoolCase {
+    const char* name;
+    std::vector<std::string> pool;
+    std::set<std::string> cards;
+  };
+  const PoolCase cases[] = {
+      {"among cards", {"", "elma", "a -> b", " -> ", "c -> d -> e", "yalnız"}, {"a -> b", "c -> d -> e"}},
+      {"only such chains", {"", "->", "elma"}, {}},
+      {"after the last card", {"a -> b", "elma"}, {"a -> b"}},
+  };
+  for (const PoolCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (std::uint64_t seed : {1u, 2u, 3u}) {
+      GameState state(seed, {&EASY_LIST, &MEDIUM_LIST, &c.pool});
+      state.set_game_level("zor");
+      state.start_game(true);
+      std::set<std::string> drawn;
+      while (state.next_word()) {
+        ASSERT_GE(state.steps().size(), 2u);
+        EXPECT_EQ(state.steps(), parse_item(c.pool[state.current_item()->position]));
+        EXPECT_EQ(state.answer(), state.steps().back());
+        EXPECT_EQ(state.check_guess(state.answer()), MoveOutcome::correct);
+        drawn.insert(state.current_item()->chain);
+      }
+      EXPECT_EQ(drawn, c.cards);
+      EXPECT_TRUE(state.current_pool().empty());
+      if (c.cards.empty()) {
+        EXPECT_FALSE(state.current_item().has_value());
+        EXPECT_TRUE(state.steps().empty());
+        EXPECT_TRUE(state.target_word().empty());
+      }
+    }
+  }
+}
+
 TEST(GameState, CardNumberFollowsTheChainNotTheDrawingOrder) {
   for (std::uint64_t seed : {1u, 2u, 3u}) {
     GameState state = started("kolay", true, seed);

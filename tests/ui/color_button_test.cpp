@@ -83,7 +83,6 @@ class ColorButtonTest : public QObject {
 
   void callerOptionsReplaceDefaults_data();
   void callerOptionsReplaceDefaults();
-  void activeBackgroundHasNoEffect();
 
   void themeButtonSinksWhilePressedAndComesBackSolid();
   void clickThatReplacesTheScreenDestroysTheButtonCleanly_data();
@@ -351,28 +350,6 @@ void ColorButtonTest::callerOptionsReplaceDefaults() {
   release(&stage.host, EMPTY_SPOT);
   QCOMPARE(button->border().relief, expected_relief);
   QCOMPARE(stage.runs, 1);
-}
-
-void ColorButtonTest::activeBackgroundHasNoEffect() {
-  LabelOptions options = Stage::blue_button();
-  options.active_background = QStringLiteral("#ff0000");
-  Stage stage(options);
-  ColorButton* button = stage.target;
-  QCOMPARE(button->normal_bg(), QStringLiteral("#2196F3"));
-  QCOMPARE(button->hover_bg(), QStringLiteral("#1d84d5"));
-
-  QVERIFY(stage.show());
-  const QPoint centre = button->rect().center();
-  QStringList seen{button->background()};
-  move_pointer(button, centre);
-  seen << button->background();
-  press(button, centre);
-  seen << button->background();
-  release(button, centre);
-  seen << button->background();
-  move_pointer(&stage.host, EMPTY_SPOT);
-  seen << button->background();
-  QCOMPARE(seen, (QStringList{"#2196F3", "#1d84d5", "#1d84d5", "#1d84d5", "#2196F3"}));
 }
 
 void ColorButtonTest::themeButtonSinksWhilePressedAndComesBackSolid() {

@@ -529,6 +529,65 @@ class HeldInputTest : public WindowTestCase {
     if (app_->guess_entry()) QCOMPARE(app_->game().hint_used(), false);
   }
 
+  // The release of a dropped second click, dropped too, may never reach the
+  // window: released while a dialog that a key opened blocks the window,
+  // Qt drops it there, or the window system never reports it. The next click
+  // still acts, its release included.
+  void a_click_acts_after_the_lost_release_of_a_dropped_click_data() {
+    QTest::addColumn<bool>("dialog_in_between");
+    QTest::newRow("released while a dialog blocked the window") << true;
+    QTest::newRow("release never reported") << false;
+  }
+
+  void a_click_acts_after_the_lost_release_of_a_dropped_click() {
+    QFETCH(bool, dialog_in_between);
+    const Setup lives = [](DiliziApp& app) {
+      click(button(app.container(), "Oyna"));
+      click(button(app.container(), "Zor"));
+    };
+    const std::optional<QPoint> spot = spot_in_both(lives, "Hayır", "❓ Cevabı Göster");
+    QVERIFY2(spot, "the two buttons do not overlap");
+    QtPlatform real_dialogs;
+    const auto app = active_window(real_dialogs);
+    QVERIFY(app);
+    lives(*app);
+    settle();
+    QWidget* const window = app.get();
+
+    // The titles of the dialogs that opened, each closed once seen.
+    QStringList dialogs;
+    const auto close_next_dialog = [&dialogs](const std::function<void()>& while_open) {
+      QTimer::singleShot(0, [&dialogs, while_open] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) return;
+        dialogs << dialog->windowTitle();
+        while_open();
+        dialog->close();
+      });
+    };
+
+    send_click(window, *spot, next_input_time(1000));
+    settle();
+    QCOMPARE(screen_on_show(*app), GAME_ZOR + "Sınırsız");
+    send_mouse(window, *spot, QEvent::MouseButtonPress, next_input_time(80));  // the second click, dropped
+    if (dialog_in_between) {
+      close_next_dialog([&] { send_mouse(window, *spot, QEvent::MouseButtonRelease, next_input_time(100)); });
+      send_timed_key(window, QEvent::KeyPress, Qt::CTRL | Qt::Key_G, next_input_time(100));
+      settle();
+      send_timed_key(window, QEvent::KeyRelease, Qt::CTRL | Qt::Key_G, next_input_time(100));
+      QCOMPARE(dialogs, QStringList{"Emin misin?"});
+    }
+
+    ColorButton* show_answer = game_screen(*app).show_answer;
+    QVERIFY(show_answer);
+    close_next_dialog([] {});
+    send_click(window, geometry_in_window(show_answer).center(), next_input_time(1000));
+    settle();
+    QCOMPARE(dialogs.size(), dialog_in_between ? 2 : 1);
+    QCOMPARE(dialogs.constLast(), QStringLiteral("Emin misin?"));
+    QCOMPARE(screen_on_show(*app), GAME_ZOR + "Sınırsız");
+  }
+
   // What is no double click of a click that changed the screen acts at
   // once: a click elsewhere, or any click after a key changed the screen.
   void a_click_that_is_no_such_double_click_acts_data() {

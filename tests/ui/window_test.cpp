@@ -3,7 +3,9 @@
 
 #include <QAbstractEventDispatcher>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <functional>
 
@@ -19,6 +21,9 @@ using namespace dilizi::testing;
 
 using ScreenChange = std::function<void(DiliziApp&)>;
 Q_DECLARE_METATYPE(ScreenChange)
+// What is done to the top-level window that holds the game's.
+using WindowChange = std::function<void(QWidget&)>;
+Q_DECLARE_METATYPE(WindowChange)
 
 namespace {
 
@@ -199,6 +204,8 @@ class WindowTest : public WindowTestCase {
   void leavingTheMainScreenStopsTheTitleAndComingBackGoesOn();
   void everyThemeSwitchOnTheMainScreenStepsTheTitleOnce();
   void titleStripKeepsItsHeightWhileTheTitlePulses();
+  void titleStandsStillOutOfSightAndGoesOnWhereItStopped_data();
+  void titleStandsStillOutOfSightAndGoesOnWhereItStopped();
 
   void themeSwitchOnEveryScreen_data();
   void themeSwitchOnEveryScreen();
@@ -351,6 +358,81 @@ void WindowTest::titleStripKeepsItsHeightWhileTheTitlePulses() {
     QVERIFY(qAbs(title.center().x() - around.center().x()) <= 1);
     QVERIFY(qAbs(title.center().y() - around.center().y()) <= 1);
   }
+}
+
+void WindowTest::titleStandsStillOutOfSightAndGoesOnWhereItStopped_data() {
+  QTest::addColumn<bool>("embedded");  // the game's window inside another
+  QTest::addColumn<WindowChange>("away");
+  QTest::addColumn<WindowChange>("back");
+  QTest::addColumn<bool>("theme_switched_meanwhile");
+
+  const WindowChange minimise = [](QWidget& window) { window.showMinimized(); };
+  const WindowChange restore = [](QWidget& window) { window.showNormal(); };
+  const WindowChange hide = [](QWidget& window) { window.hide(); };
+  const WindowChange show = [](QWidget& window) { window.show(); };
+  // As a window manager does it, for the user's click on its own button.
+  const auto state_from_window_system = [](Qt::WindowState state) {
+    return WindowChange([state](QWidget& window) {
+      QWindowSystemInterface::handleWindowStateChanged(window.windowHandle(), state);
+      QWindowSystemInterface::flushWindowSystemEvents();
+    });
+  };
+  const WindowChange minimised_by_system = state_from_window_system(Qt::WindowMinimized);
+  const WindowChange restored_by_system = state_from_window_system(Qt::WindowNoState);
+
+  QTest::newRow("minimised") << false << minimise << restore << false;
+  QTest::newRow("minimised by the window system") << false << minimised_by_system << restored_by_system << false;
+  QTest::newRow("hidden") << false << hide << show << false;
+  QTest::newRow("inside a minimised window") << true << minimised_by_system << restored_by_system << false;
+  QTest::newRow("inside a hidden window") << true << hide << show << false;
+  // The switch takes its one step at once, as on every rebuild of the main
+  // screen, and the next waits for the window to be seen.
+  QTest::newRow("minimised, the theme switched") << false << minimise << restore << true;
+  QTest::newRow("hidden, the theme switched") << false << hide << show << true;
+}
+
+void WindowTest::titleStandsStillOutOfSightAndGoesOnWhereItStopped() {
+  QFETCH(bool, embedded);
+  QFETCH(WindowChange, away);
+  QFETCH(WindowChange, back);
+  QFETCH(bool, theme_switched_meanwhile);
+  constexpr int STEP_MS = 200;
+  QWidget outer;
+  DiliziApp* app = app_.get();
+  if (embedded) {
+    outer.resize(900, 520);
+    app = new DiliziApp(*platform_, 5, &outer);
+    QVERIFY(show_and_expose(outer));
+  }
+  QWidget& window = *app->window();
+  const QTimer& timer = app->anim_job();
+  // Well into a step, so that a step started afresh on return would show.
+  QTRY_VERIFY(timer.isActive() && timer.remainingTime() < STEP_MS / 2);
+  const int left_of_step = timer.remainingTime();
+
+  away(window);
+  QVERIFY(!timer.isActive());
+  const Pulse stopped_at = pulse_of(*app);
+  if (theme_switched_meanwhile) app->toggle_theme();
+  const Pulse held = theme_switched_meanwhile ? pulse_after(stopped_at) : stopped_at;
+  QTest::qWait(3 * STEP_MS);  // three steps' time, with events running
+  QVERIFY(!timer.isActive());
+  QCOMPARE(pulse_of(*app), held);
+
+  QSignalSpy steps(&timer, &QTimer::timeout);
+  back(window);
+  QVERIFY(timer.isActive());
+  // Not a step at once, nor a step started afresh: what was left of it.
+  // Qt may let a coarse timer, as this one is, run up to 5% of its time
+  // late, and tells its remaining time so.
+  QCOMPARE(pulse_of(*app), held);
+  const int waited = theme_switched_meanwhile ? STEP_MS : left_of_step;
+  QVERIFY2(timer.remainingTime() <= waited + waited / 20 + 1,
+           qPrintable(QStringLiteral("%1 ms left of %2").arg(timer.remainingTime()).arg(waited)));
+  QVERIFY(steps.wait(2 * STEP_MS));
+  QVERIFY(steps.wait(2 * STEP_MS));
+  QCOMPARE(pulse_of(*app), pulse_after(held, static_cast<int>(steps.count())));
+  QCOMPARE(timer.interval(), STEP_MS);
 }
 
 void WindowTest::themeSwitchOnEveryScreen_data() {

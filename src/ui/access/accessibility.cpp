@@ -35,8 +35,6 @@ class AccessibleLabel final : public QAccessibleWidget {
       case QAccessible::Name:
         if (!label()->spoken_name().isEmpty()) return label()->spoken_name();
         return spoken_text(label()->text());
-      case QAccessible::Description:
-        return QAccessibleWidget::text(kind);
       default:
         return QAccessibleWidget::text(kind);
     }

@@ -1,7 +1,10 @@
 #include "start_up.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QByteArray>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QLibraryInfo>
 #include <QList>
 #include <QLoggingCategory>
@@ -19,6 +22,22 @@
 namespace dilizi {
 
 namespace {
+
+// Tells Qt to join the accessibility bus whether or not a screen reader
+// runs.
+constexpr char ACCESSIBILITY_SWITCH[] = "QT_LINUX_ACCESSIBILITY_ALWAYS_ON";
+
+// Whether Qt's bridge to the accessibility bus, made after this, is done
+// with the switch as soon as it is made. Qt 6.4 and 6.8 read the switch once,
+// when the bridge first finds the accessibility bus registered: at once,
+// where it is registered already, and never without a session bus. Where the
+// accessibility bus comes only later, Qt reads the switch then.
+bool switch_is_read_at_once() {
+  const QDBusConnection session = QDBusConnection::sessionBus();
+  if (!session.isConnected()) return true;
+  const QDBusConnectionInterface* bus = session.interface();
+  return bus && bus->isServiceRegistered(QStringLiteral("org.a11y.Bus")).value();
+}
 
 // A message of Qt's, kept with its category so that it reads as Qt would
 // have printed it.
@@ -107,12 +126,13 @@ void stop_where_qt_cannot_start(QtMsgType type, const QMessageLogContext& contex
 int run_game(const std::function<void(DiliziApp&)>& on_shown) {
   // Qt's own options (-reverse, -style, -platform) would otherwise change
   // how the game looks and where it runs: Qt is given only the platform
-  // that suits the desktop, where the player named none.
-  static char program_name[] = "dilizi";
-  static char platform_option[] = "-platform";
-  static QByteArray platform_name;
-  static char* arguments[] = {program_name, nullptr, nullptr, nullptr};
-  static int argument_count = 1;
+  // that suits the desktop, where the player named none. Qt keeps them, and
+  // takes out those it read, for as long as the application lives.
+  char program_name[] = "dilizi";
+  char platform_option[] = "-platform";
+  QByteArray platform_name;
+  char* arguments[] = {program_name, nullptr, nullptr, nullptr};
+  int argument_count = 1;
   if (const auto preferred = preferred_platform(DesktopSession::from_environment(), QLibraryInfo::version())) {
     platform_name = *preferred;
     arguments[1] = platform_option;
@@ -123,10 +143,11 @@ int run_game(const std::function<void(DiliziApp&)>& on_shown) {
   // the program starts, and never looks again: a player who starts one
   // later would hear nothing. Told to connect whenever the bus is there, as
   // other desktop programs do, Qt takes about a millisecond more before the
-  // first paint, and screen readers may come and go.
-  if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) {
-    qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-  }
+  // first paint, and screen readers may come and go. The switch is the
+  // game's alone: it is taken out of the environment again once Qt has read
+  // it, so that no program the game starts, the browser of a link, finds it.
+  const bool switched_here = !qEnvironmentVariableIsSet(ACCESSIBILITY_SWITCH);
+  if (switched_here) qputenv(ACCESSIBILITY_SWITCH, "1");
   // A screen reader asks after the objects of a screen or dialog that has
   // just gone, as it takes the events that told of their going (Orca 48
   // asks some thousands of times a game), and Qt's bridge answers that they are
@@ -136,6 +157,13 @@ int run_game(const std::function<void(DiliziApp&)>& on_shown) {
   const QtMessageHandler previous_handler = qInstallMessageHandler(stop_where_qt_cannot_start);
   Application application(argument_count, arguments);
   qInstallMessageHandler(previous_handler);
+  if (switched_here) {
+    // The bridge is made when accessibility is first asked about, which
+    // this does now; the switch stays for as long as Qt may still read it.
+    const bool read_at_once = switch_is_read_at_once();
+    QAccessible::isActive();
+    if (read_at_once) qunsetenv(ACCESSIBILITY_SWITCH);
+  }
   for (const HeldBackMessage& message : start_up_messages) {
     qt_message_output(message.type, message.context(), message.text);
   }

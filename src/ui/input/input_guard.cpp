@@ -182,6 +182,11 @@ class InputGuard final {
   bool mouse_press_acts(const QMouseEvent& event) {
     const Qt::MouseButton button = event.button();
     if (event.type() == QEvent::MouseButtonDblClick) return !(swallowed_buttons_ & button);
+    // A button pressed again was let go since its last press, so a release
+    // still awaited never came: Qt drops it where a dialog that opened in
+    // between blocks the window. It is no longer awaited, or the release of
+    // this press, which acts, would be dropped in its place.
+    swallowed_buttons_ &= ~button;
     last_input_was_click_ = true;
     const bool second_click = event.flags() & Qt::MouseEventCreatedDoubleClick;
     const bool acts = !(second_click && screen_changed_by_click_);

@@ -29,7 +29,6 @@ DiliziApp::DiliziApp(Platform& platform, GameState game, QWidget* parent)
   update_colors();
 
   anim_job_.setSingleShot(true);
-  anim_job_.setInterval(200);
   connect(&anim_job_, &QTimer::timeout, this, &DiliziApp::animate_title);
 
   // The screens are laid out for 850 x 478 pixels. Should the window be made
@@ -67,6 +66,7 @@ void DiliziApp::refresh_current_view() {
 
 void DiliziApp::clear_container() {
   anim_job_.stop();
+  title_step_held_ms_.reset();
   // The handler that asked for the new screen may belong to one of these
   // widgets and still be running, so they are detached now and deleted once
   // it has returned. Detached, they no longer count as shown.
@@ -104,16 +104,24 @@ void DiliziApp::begin_screen(std::function<void()> screen) {
 
 PackLayout& DiliziApp::stack() const { return container_->pack(); }
 
+ColorButton* DiliziApp::screen_button(const QString& text, const QString& background, std::function<void()> action,
+                                      const QList<QKeySequence>& keys, ScreenButtonSize size) {
+  auto* button = new ColorButton({.text = text,
+                                  .font = helvetica(size.points, FontStyle::bold),
+                                  .background = background,
+                                  .foreground = QStringLiteral("white"),
+                                  .width_chars = size.width_chars,
+                                  .height_lines = size.height_lines},
+                                 std::move(action));
+  if (!keys.isEmpty()) add_keys(button, keys);
+  return button;
+}
+
 void DiliziApp::add_back_to_main_screen(const QString& text) {
   auto* top_frame = new Panel(palette_.bg_color, {}, Qt::Horizontal);
   stack().add(top_frame, {QMargins(15, 0, 15, 0), Fill::x});
-  auto* btn_back = new ColorButton({.text = text,
-                                    .font = helvetica(12, FontStyle::bold),
-                                    .background = QStringLiteral("#e74c3c"),
-                                    .foreground = QStringLiteral("white")},
-                                   [this] { show_main_screen(); });
-  add_keys(btn_back, back_keys());
-  top_frame->pack().add(btn_back, {});
+  top_frame->pack().add(screen_button(text, QStringLiteral("#e74c3c"), [this] { show_main_screen(); }, back_keys()),
+                        {});
 }
 
 void DiliziApp::hand_focus_to(Label* point, const QString& where) {

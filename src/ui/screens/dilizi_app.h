@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "game_state.h"
@@ -29,6 +32,14 @@ struct Palette {
   QString mode_btn_text;
 };
 
+// The size of a screen's button: its font's points, and its width in
+// characters and height in lines (0: as its text).
+struct ScreenButtonSize {
+  int points = 12;
+  int width_chars = 0;
+  int height_lines = 0;
+};
+
 extern const Palette LIGHT_PALETTE;
 extern const Palette DARK_PALETTE;
 
@@ -47,9 +58,6 @@ class DiliziApp : public QWidget {
   // Window and theme.
   void update_colors();
   void toggle_theme();
-  void refresh_current_view();
-  void clear_container();
-  void add_top_bar();
 
   // Main screen.
   void show_main_screen();
@@ -87,13 +95,34 @@ class DiliziApp : public QWidget {
   Label* title_label() const { return still_shown(title_label_); }
   QLineEdit* guess_entry() const { return still_shown(guess_entry_); }
 
+ protected:
+  // The title stands still while the window is out of sight, minimised or
+  // hidden, and goes on where it stopped once the window is seen again.
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
  private:
   DiliziApp(Platform& platform, GameState game, QWidget* parent);
+
+  // Builds the screen on show again, as after a theme switch.
+  void refresh_current_view();
+  // Empties the container of the last screen and cancels the title's step.
+  void clear_container();
+  // The strip at the top of every screen, with the theme button.
+  void add_top_bar();
+
+  // Starts the title's next step `delay_ms` from now, or, while the window
+  // is out of sight, keeps that delay for when it is seen again.
+  void schedule_title_step(int delay_ms);
 
   // Records `screen` as the one that a theme switch builds again, empties
   // the container and adds the top bar: the start of every screen.
   void begin_screen(std::function<void()> screen);
   PackLayout& stack() const;
+  // A button of a screen: `text` in bold white on `background`, running
+  // `action` when clicked or when one of `keys` is pressed.
+  static ColorButton* screen_button(const QString& text, const QString& background, std::function<void()> action,
+                                    const QList<QKeySequence>& keys, ScreenButtonSize size = {});
   // The strip below the top bar with the red button, reading `text`, that
   // leads back to the main screen.
   void add_back_to_main_screen(const QString& text);
@@ -119,6 +148,9 @@ class DiliziApp : public QWidget {
   int anim_size_ = 24;
   bool anim_growing_ = true;
   QTimer anim_job_;
+  bool out_of_sight_ = false;  // minimised or hidden since the last show
+  // What was left of the pending step when the window went out of sight.
+  std::optional<int> title_step_held_ms_;
   GameState game_;
   QString saved_guess_;
   Panel* container_ = nullptr;

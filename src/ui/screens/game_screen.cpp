@@ -72,13 +72,7 @@ void DiliziApp::render_game_screen() {
   // Every key here has a modifier: letters and digits belong to the entry.
   const auto button = [](const QString& text, int points, const char* background, std::function<void()> action,
                          const QList<QKeySequence>& keys = {}) {
-    auto* made = new ColorButton({.text = text,
-                                  .font = helvetica(points, FontStyle::bold),
-                                  .background = QString::fromUtf8(background),
-                                  .foreground = QStringLiteral("white")},
-                                 std::move(action));
-    if (!keys.isEmpty()) add_keys(made, keys);
-    return made;
+    return screen_button(text, QString::fromUtf8(background), std::move(action), keys, {.points = points});
   };
   const auto label = [](const QString& text, const QFont& font, const QString& background, const QString& foreground,
                         int wrap_length = 0) {

@@ -1,7 +1,6 @@
 #include "color_button.h"
 #include "dilizi_app.h"
 #include "accessibility.h"
-#include "keyboard.h"
 
 namespace dilizi {
 
@@ -36,15 +35,10 @@ void DiliziApp::show_difficulty_selection() {
 
   for (const LevelChoice& choice : LEVEL_CHOICES) {
     const std::string level = choice.level;
-    auto* button = new ColorButton({.text = QString::fromUtf8(choice.text),
-                                    .font = helvetica(12, FontStyle::bold),
-                                    .background = QString::fromUtf8(choice.background),
-                                    .foreground = QStringLiteral("white"),
-                                    .width_chars = 14,
-                                    .height_lines = 1},
-                                   [this, level] { ask_lives_option(level); });
-    add_keys(button, {choice.digit, choice.initial});
-    stack().add(button, pack_margins(0, 6));
+    stack().add(screen_button(QString::fromUtf8(choice.text), QString::fromUtf8(choice.background),
+                              [this, level] { ask_lives_option(level); }, {choice.digit, choice.initial},
+                              {.width_chars = 14, .height_lines = 1}),
+                pack_margins(0, 6));
   }
   hand_focus_to(lbl, lbl->text());
 }
@@ -71,14 +65,10 @@ void DiliziApp::ask_lives_option(std::string level) {
   auto* btn_frame = new Panel(palette_.card_bg, {}, Qt::Horizontal);
   frame->pack().add(btn_frame, {});
   const auto add_answer = [&](const QString& text, const QString& background, bool lives_enabled, Qt::Key key) {
-    auto* button = new ColorButton({.text = text,
-                                    .font = helvetica(12, FontStyle::bold),
-                                    .background = background,
-                                    .foreground = QStringLiteral("white"),
-                                    .width_chars = 8},
-                                   [this, lives_enabled] { start_game(lives_enabled); });
-    add_keys(button, {key});
-    btn_frame->pack().add(button, pack_margins(10, 0));
+    btn_frame->pack().add(
+        screen_button(text, background, [this, lives_enabled] { start_game(lives_enabled); }, {key},
+                      {.width_chars = 8}),
+        pack_margins(10, 0));
   };
   add_answer(QStringLiteral("Evet"), QStringLiteral("#4CAF50"), true, Qt::Key_E);
   add_answer(QStringLiteral("Hayır"), QStringLiteral("#e74c3c"), false, Qt::Key_H);

@@ -1,8 +1,19 @@
+#include <QHideEvent>
+#include <QShowEvent>
+
+#include <algorithm>
+#include <utility>
+
 #include "color_button.h"
 #include "dilizi_app.h"
-#include "keyboard.h"
 
 namespace dilizi {
+
+namespace {
+
+constexpr int TITLE_STEP_MS = 200;
+
+}  // namespace
 
 void DiliziApp::show_main_screen() {
   begin_screen([this] { show_main_screen(); });
@@ -21,15 +32,9 @@ void DiliziApp::show_main_screen() {
 
   const auto add_button = [this](const QString& text, const QString& background, void (DiliziApp::*screen)(),
                                  const QList<QKeySequence>& keys) {
-    auto* button = new ColorButton({.text = text,
-                                    .font = helvetica(12, FontStyle::bold),
-                                    .background = background,
-                                    .foreground = QStringLiteral("white"),
-                                    .width_chars = 18,
-                                    .height_lines = 1},
-                                   [this, screen] { (this->*screen)(); });
-    add_keys(button, keys);
-    stack().add(button, pack_margins(0, 10));
+    stack().add(screen_button(text, background, [this, screen] { (this->*screen)(); }, keys,
+                              {.width_chars = 18, .height_lines = 1}),
+                pack_margins(0, 10));
   };
   // Not keypad Enter: a screen reader keeps that key for itself.
   add_button(QStringLiteral("Oyna"), QStringLiteral("#2196F3"), &DiliziApp::show_difficulty_selection,
@@ -44,6 +49,7 @@ void DiliziApp::animate_title() {
   Label* title = title_label();
   if (!title) {
     anim_job_.stop();
+    title_step_held_ms_.reset();
     return;
   }
   if (anim_growing_) {
@@ -52,7 +58,35 @@ void DiliziApp::animate_title() {
     if (--anim_size_ <= 22) anim_growing_ = true;
   }
   title->setFont(helvetica(anim_size_, FontStyle::bold));
-  anim_job_.start();
+  schedule_title_step(TITLE_STEP_MS);
+}
+
+void DiliziApp::schedule_title_step(int delay_ms) {
+  if (out_of_sight_) {
+    title_step_held_ms_ = delay_ms;
+  } else {
+    anim_job_.start(delay_ms);
+  }
+}
+
+// Qt sends a hide event both when the window is hidden and when it is
+// minimised, whose restoring brings a show event; the same reaches a window
+// inside another. A second hide without a show in between (a minimised
+// window that the window system also unmaps) keeps what the first held.
+void DiliziApp::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (out_of_sight_) return;
+  out_of_sight_ = true;
+  if (anim_job_.isActive()) {
+    title_step_held_ms_ = std::max(0, anim_job_.remainingTime());
+    anim_job_.stop();
+  }
+}
+
+void DiliziApp::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  out_of_sight_ = false;
+  if (const std::optional<int> held = std::exchange(title_step_held_ms_, std::nullopt)) anim_job_.start(*held);
 }
 
 }  // namespace dilizi

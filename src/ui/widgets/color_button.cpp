@@ -30,7 +30,6 @@ QString _shade(const QString& hex_color, double factor) {
 }
 
 LabelOptions ColorButton::with_button_defaults(LabelOptions options) {
-  options.active_background.reset();
   if (!options.pad_x) options.pad_x = 8;
   if (!options.pad_y) options.pad_y = 4;
   if (!options.border_width) options.border_width = 2;

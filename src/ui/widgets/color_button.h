@@ -28,12 +28,6 @@ class ColorButton : public Label {
   const QString& hover_bg() const { return _hover_bg; }
   Relief normal_relief() const { return _normal_relief; }
 
-  // The four reactions, also reached by the mouse events below.
-  void _on_enter();
-  void _on_leave();
-  void _on_press();
-  void _on_release(QPoint point);
-
  protected:
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
@@ -43,6 +37,12 @@ class ColorButton : public Label {
 
  private:
   static LabelOptions with_button_defaults(LabelOptions options);
+
+  // The four reactions, reached by the mouse events above.
+  void _on_enter();
+  void _on_leave();
+  void _on_press();
+  void _on_release(QPoint point);
 
   std::function<void()> _command;
   QString _normal_bg;

@@ -42,12 +42,14 @@ class NoTextCursorStyle final : public QProxyStyle {
   }
 };
 
+// One for each application, which goes with it: a later application, as a
+// test may make, makes its own.
 QStyle* no_text_cursor_style() {
-  static QStyle* const style = [] {
-    auto* made = new NoTextCursorStyle;
-    made->setParent(QCoreApplication::instance());
-    return made;
-  }();
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = new NoTextCursorStyle;
+    style->setParent(QCoreApplication::instance());
+  }
   return style;
 }
 

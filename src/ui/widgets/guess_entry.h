@@ -48,9 +48,6 @@ class GuessEntry : public QLineEdit {
   // caller owns it.
   QMenu* create_context_menu();
 
-  // The items of "Türkçe harfler", in the menu's order.
-  const QList<QAction*>& letter_actions() const { return letter_actions_; }
-
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
   void paintEvent(QPaintEvent* event) override;

@@ -29,10 +29,6 @@ struct LabelOptions {
   int height_lines = 0;  // 0: as high as the text
   int wrap_length = 0;   // 0: no wrapping
   std::optional<Qt::CursorShape> cursor = std::nullopt;
-  // A colour for the pressed state, as a toolkit's push button takes one.
-  // No screen gives one today; a label has no pressed state, and a button
-  // shows its press by sinking, so it is accepted and never applied.
-  std::optional<QString> active_background = std::nullopt;
 };
 
 // A text label that paints exactly the colours it is given, with inner

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "emoji.h"
 
@@ -68,16 +69,19 @@ std::shared_ptr<const LaidOutText> lay_out(const QString& text, const QFont& fon
 // Laid-out texts, shared by every label that shows the same text in the
 // same font and wrapping. A theme switch builds its screen again from the
 // same texts, and shaping a colour emoji decodes its PNG image from the
-// font every time, which a kept layout never does again. Emptied with the
-// application, before the fonts that the layouts hold go.
+// font every time, which a kept layout never does again. One for each
+// application, deleted as it ends, before the fonts that the layouts hold
+// go; a later application, as a test may make, starts one of its own.
 using LayoutCache = QCache<QString, std::shared_ptr<const LaidOutText>>;
 
 LayoutCache& layout_cache() {
-  static LayoutCache* cache = [] {
-    auto* created = new LayoutCache(500);  // the texts last laid out
-    qAddPostRoutine([] { layout_cache().clear(); });
-    return created;
-  }();
+  static LayoutCache* cache = nullptr;
+  if (!cache) {
+    cache = new LayoutCache(500);  // the texts last laid out
+    // Qt calls each routine once, as the application that it was added
+    // under ends.
+    qAddPostRoutine([] { delete std::exchange(cache, nullptr); });
+  }
   return *cache;
 }
 
