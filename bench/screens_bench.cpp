@@ -1,7 +1,7 @@
 // How long what a player does takes to reach the screen, paint included, in
 // the real window: a theme switch on every screen, each change of screen,
 // a right and a wrong guess with their dialogs answered by the scripted
-// platform. Each is compared with a plain repaint of the screen it leaves
+// desktop. Each is compared with a plain repaint of the screen it leaves
 // on show, measured in the same run, and the paint passes that it took
 // are counted.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/screens_bench [SAMPLES] [CASE]
@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "dilizi_app.h"
-#include "scripted_platform.h"
+#include "scripted_desktop.h"
 #include "statistics.h"
 #include "window_driver.h"
 
@@ -133,8 +133,8 @@ int main(int argc, char* argv[]) {
   const int samples = argc > 1 ? std::max(20, std::atoi(argv[1])) : 200;
   const std::string only = argc > 2 ? argv[2] : "";
 
-  dilizi::testing::ScriptedPlatform platform;
-  DiliziApp window(platform, 0x5eed);
+  dilizi::testing::ScriptedDesktop desktop;
+  DiliziApp window(desktop, 0x5eed);
   if (!dilizi::testing::show_and_expose(window)) {
     std::fprintf(stderr, "screens_bench: the window was not exposed\n");
     return 1;

@@ -52,8 +52,9 @@ class GameState {
   // first card with next_word straight away.
   void start_game(bool lives_enabled);
   // Draws the next card; false when the pool is used up, and the card on
-  // show stays as it was. A chain of fewer than two forms, which leaves nothing to show or nothing
-  // to ask, is passed over: no built-in chain is one.
+  // show stays as it was. A chain of fewer than two forms, which leaves
+  // nothing to show or nothing to ask, is passed over: no built-in chain is
+  // one.
   bool next_word();
   // Takes a life when lives count; true when none is left.
   bool lose_life();

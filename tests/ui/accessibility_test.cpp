@@ -13,7 +13,7 @@
 #include "accessibility.h"
 #include "dilizi_app.h"
 #include "guess_entry.h"
-#include "scripted_platform.h"
+#include "scripted_desktop.h"
 #include "test_main.h"
 #include "window_driver.h"
 #include "window_test_case.h"
@@ -270,11 +270,11 @@ void AccessibilityTest::pressRunsTheClickAfterTheCallAndOnlyOnItsOwnScreen() {
   // The dialog that a press opens comes after the call as well.
   press(app.container(), QStringLiteral("Evet"));
   settle();
-  platform_->answer_yes_no(false);
+  desktop_->answer_yes_no(false);
   press(app.container(), QStringLiteral("Cevabı Göster"));
-  QCOMPARE(platform_->dialogs().size(), 0);
+  QCOMPARE(desktop_->dialogs().size(), 0);
   settle();
-  QCOMPARE(platform_->take_dialogs(),
+  QCOMPARE(desktop_->take_dialogs(),
            QList<Dialog>{Dialog({Dialog::Kind::question, "Emin misin?", "Cevabı görmek istediğinizden emin misiniz?"})});
 }
 
@@ -285,7 +285,7 @@ void AccessibilityTest::linkIsPressedThroughItsAction() {
   QVERIFY(link);
   link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   settle();
-  QCOMPARE(platform_->opened_addresses(), QStringList{"https://www.etimolojiturkce.com"});
+  QCOMPARE(desktop_->opened_addresses(), QStringList{"https://www.etimolojiturkce.com"});
 }
 
 void AccessibilityTest::entryTakingTheFocusTellsEachCard() {

@@ -8,7 +8,7 @@
 
 #include "color_button.h"
 #include "dilizi_app.h"
-#include "scripted_platform.h"
+#include "scripted_desktop.h"
 #include "test_main.h"
 #include "window_driver.h"
 
@@ -353,8 +353,8 @@ void ColorButtonTest::callerOptionsReplaceDefaults() {
 }
 
 void ColorButtonTest::themeButtonSinksWhilePressedAndComesBackSolid() {
-  ScriptedPlatform platform;
-  DiliziApp app(platform, 7);
+  ScriptedDesktop desktop;
+  DiliziApp app(desktop, 7);
   QVERIFY(show_and_expose(app));
   move_pointer_away(&app);
   ColorButton* theme = button(app.container(), QStringLiteral("\U0001F319 Koyu Mod"));
@@ -384,7 +384,7 @@ void ColorButtonTest::themeButtonSinksWhilePressedAndComesBackSolid() {
   QVERIFY(app.dark_mode());
   settle();
   QVERIFY(pressed.isNull());
-  QCOMPARE(platform.dialogs().size(), 0);
+  QCOMPARE(desktop.dialogs().size(), 0);
 }
 
 void ColorButtonTest::clickThatReplacesTheScreenDestroysTheButtonCleanly_data() {
@@ -410,8 +410,8 @@ void ColorButtonTest::clickThatReplacesTheScreenDestroysTheButtonCleanly() {
   QFETCH(QString, clicked);
   QFETCH(QString, next_screen);
 
-  ScriptedPlatform platform;
-  DiliziApp app(platform, 11);
+  ScriptedDesktop desktop;
+  DiliziApp app(desktop, 11);
   QVERIFY(show_and_expose(app));
   move_pointer_away(&app);
   for (const QString& step : path) {
@@ -425,7 +425,7 @@ void ColorButtonTest::clickThatReplacesTheScreenDestroysTheButtonCleanly() {
 
   QVERIFY(pressed.isNull());
   QVERIFY(label(app.container(), next_screen));
-  QCOMPARE(platform.dialogs().size(), 0);
+  QCOMPARE(desktop.dialogs().size(), 0);
 }
 
 DILIZI_TEST_MAIN(ColorButtonTest)

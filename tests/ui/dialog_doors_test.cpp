@@ -23,7 +23,7 @@
 
 #include "keyboard.h"
 #include "references.h"
-#include "scripted_platform.h"
+#include "scripted_desktop.h"
 #include "test_main.h"
 #include "window_driver.h"
 #include "window_test_case.h"
@@ -38,7 +38,7 @@ using Kind = Dialog::Kind;
 // The ways into the window that a waiting dialog must keep shut.
 enum class Door { accessible_press, window_keys };
 
-// What the window shows and holds, and what it has asked the platform for.
+// What the window shows and holds, and what it has asked the desktop for.
 struct Seen {
   QStringList texts;
   QString entry_text;
@@ -64,7 +64,7 @@ char* toString(const Seen& seen) {
                                 .arg(seen.addresses)));
 }
 
-Seen seen(DiliziApp& app, const ScriptedPlatform& platform) {
+Seen seen(DiliziApp& app, const ScriptedDesktop& desktop) {
   const GameState& game = app.game();
   const QLineEdit* entry = app.guess_entry();
   return {shown_texts(app.container()),
@@ -73,8 +73,8 @@ Seen seen(DiliziApp& app, const ScriptedPlatform& platform) {
           game.lives(),
           game.remaining_count(),
           game.hint_used(),
-          platform.dialogs().size(),
-          platform.opened_addresses().size()};
+          desktop.dialogs().size(),
+          desktop.opened_addresses().size()};
 }
 
 // Every control of `root` that a screen reader can press.
@@ -144,7 +144,7 @@ void play_until_cards_left(DiliziApp& app, std::size_t left) {
   QCOMPARE(app.game().remaining_count(), left);
 }
 
-using Step = std::function<void(DiliziApp&, ScriptedPlatform&)>;
+using Step = std::function<void(DiliziApp&, ScriptedDesktop&)>;
 
 }  // namespace
 
@@ -168,39 +168,39 @@ class DialogDoorsTest : public WindowTestCase {
     QTest::addColumn<Dialog>("dialog");
     QTest::addColumn<Door>("door");
 
-    const Step game_with_lives = [](DiliziApp& app, ScriptedPlatform&) { QVERIFY(open_game(app, "Zor", "Evet")); };
-    const Step wrong_guess = [](DiliziApp& app, ScriptedPlatform&) { guess_by_keyboard(app, "yanlış tahmin"); };
-    const Step right_guess = [](DiliziApp& app, ScriptedPlatform&) {
+    const Step game_with_lives = [](DiliziApp& app, ScriptedDesktop&) { QVERIFY(open_game(app, "Zor", "Evet")); };
+    const Step wrong_guess = [](DiliziApp& app, ScriptedDesktop&) { guess_by_keyboard(app, "yanlış tahmin"); };
+    const Step right_guess = [](DiliziApp& app, ScriptedDesktop&) {
       guess_by_keyboard(app, from_utf8(app.game().answer()));
     };
-    const Step one_life_left = [](DiliziApp& app, ScriptedPlatform& platform) {
+    const Step one_life_left = [](DiliziApp& app, ScriptedDesktop& desktop) {
       QVERIFY(open_game(app, "Zor", "Evet"));
       QVERIFY(guess(app, "yanlış") && guess(app, "yanlış"));
       QCOMPARE(app.game().lives(), 1);
-      platform.take_dialogs();
+      desktop.take_dialogs();
     };
-    const Step last_card = [](DiliziApp& app, ScriptedPlatform& platform) {
+    const Step last_card = [](DiliziApp& app, ScriptedDesktop& desktop) {
       QVERIFY(open_game(app, "Zor", "Hayır"));
       play_until_cards_left(app, 1);
-      platform.take_dialogs();
+      desktop.take_dialogs();
     };
-    const Step give_up = [](DiliziApp& app, ScriptedPlatform& platform) {
-      platform.answer_yes_no(false);
+    const Step give_up = [](DiliziApp& app, ScriptedDesktop& desktop) {
+      desktop.answer_yes_no(false);
       click(game_screen(app).show_answer);
     };
-    const Step references_with_pdf = [](DiliziApp& app, ScriptedPlatform& platform) {
+    const Step references_with_pdf = [](DiliziApp& app, ScriptedDesktop& desktop) {
       QFile pdf(installed_pdf());
       QVERIFY(pdf.open(QIODevice::WriteOnly) && pdf.write("%PDF-1.4\n%%EOF\n") > 0);
-      platform.answer_save(std::nullopt);
+      desktop.answer_save(std::nullopt);
       app.show_references();
       settle();
     };
-    const Step references_without_pdf = [](DiliziApp& app, ScriptedPlatform&) {
+    const Step references_without_pdf = [](DiliziApp& app, ScriptedDesktop&) {
       QFile::remove(installed_pdf());
       app.show_references();
       settle();
     };
-    const Step press_pdf_button = [](DiliziApp& app, ScriptedPlatform&) {
+    const Step press_pdf_button = [](DiliziApp& app, ScriptedDesktop&) {
       click(button(app.container(), QStringLiteral("📄 PDF'i İndir")));
     };
 
@@ -239,7 +239,7 @@ class DialogDoorsTest : public WindowTestCase {
     QFETCH(Dialog, dialog);
     QFETCH(Door, door);
     QAccessible::setActive(true);
-    setup(*app_, *platform_);
+    setup(*app_, *desktop_);
     settle();
 
     // A dialog with no message given is the one with this title; the first
@@ -251,21 +251,21 @@ class DialogDoorsTest : public WindowTestCase {
     int knocked = 0;
     std::optional<Seen> before;
     std::optional<Seen> after;
-    platform_->on_dialog = [&](const Dialog& shown) {
+    desktop_->on_dialog = [&](const Dialog& shown) {
       if (!is_the_dialog(shown) || knocked++ > 0) return;
-      before = seen(*app_, *platform_);
+      before = seen(*app_, *desktop_);
       in_nested_loop([&] { knock(*app_, door); });
-      after = seen(*app_, *platform_);
+      after = seen(*app_, *desktop_);
     };
-    open_dialog(*app_, *platform_);
+    open_dialog(*app_, *desktop_);
     settle();
-    platform_->on_dialog = nullptr;
+    desktop_->on_dialog = nullptr;
 
     QCOMPARE(knocked, 1);
     QVERIFY(before && after);
     QCOMPARE(*after, *before);
-    QCOMPARE(std::count_if(platform_->dialogs().cbegin(), platform_->dialogs().cend(), is_the_dialog), 1);
-    QVERIFY(platform_->opened_addresses().isEmpty());
+    QCOMPARE(std::count_if(desktop_->dialogs().cbegin(), desktop_->dialogs().cend(), is_the_dialog), 1);
+    QVERIFY(desktop_->opened_addresses().isEmpty());
     QAccessible::setActive(false);
   }
 
@@ -291,12 +291,12 @@ class DialogDoorsTest : public WindowTestCase {
     QTimer::singleShot(0, [&] {
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
       menu_seen = menu != nullptr;
-      before = seen(*app_, *platform_);
+      before = seen(*app_, *desktop_);
       knock(*app_, door);
       QMetaObject::invokeMethod(
           app_.get(),
           [&] {
-            after = seen(*app_, *platform_);
+            after = seen(*app_, *desktop_);
             if (QWidget* open = QApplication::activePopupWidget()) open->close();
           },
           Qt::QueuedConnection);
@@ -311,7 +311,7 @@ class DialogDoorsTest : public WindowTestCase {
     QCOMPARE(*after, *before);
     QCOMPARE(app_->guess_entry(), entry);
     QCOMPARE(entry->text(), QStringLiteral("ab"));
-    QVERIFY(platform_->dialogs().isEmpty());
+    QVERIFY(desktop_->dialogs().isEmpty());
     QAccessible::setActive(false);
   }
 

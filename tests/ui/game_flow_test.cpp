@@ -1,5 +1,5 @@
 // Whole games played as a user plays them: clicks, typed guesses, Return,
-// and the dialogs answered through the scripted platform.
+// and the dialogs answered through the scripted desktop.
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,7 +12,7 @@
 
 #include "color_button.h"
 #include "dilizi_app.h"
-#include "scripted_platform.h"
+#include "scripted_desktop.h"
 #include "test_main.h"
 #include "window_driver.h"
 #include "window_test_case.h"
@@ -65,21 +65,21 @@ using Disguise = std::function<QString(const QString&)>;
 
 // Makes the last move of a game with one life left and returns the dialogs
 // it must bring; nothing when the move could not be made.
-using LastMove = std::function<std::optional<QList<Dialog>>(DiliziApp&, ScriptedPlatform&, const QString& answer)>;
+using LastMove = std::function<std::optional<QList<Dialog>>(DiliziApp&, ScriptedDesktop&, const QString& answer)>;
 
-std::optional<QList<Dialog>> last_wrong_guess(DiliziApp& app, ScriptedPlatform&, const QString& answer) {
+std::optional<QList<Dialog>> last_wrong_guess(DiliziApp& app, ScriptedDesktop&, const QString& answer) {
   if (!guess(app, WRONG_GUESS)) return std::nullopt;
   return QList<Dialog>{out_of_lives_with(answer)};
 }
 
-std::optional<QList<Dialog>> last_hint(DiliziApp& app, ScriptedPlatform&, const QString&) {
+std::optional<QList<Dialog>> last_hint(DiliziApp& app, ScriptedDesktop&, const QString&) {
   click(game_screen(app).hint);
   // The hint names no answer.
   return QList<Dialog>{{Kind::warning, "Oyun Bitti", "Canlarınız bitti! Ana ekrana dönülüyor."}};
 }
 
-std::optional<QList<Dialog>> last_giving_up(DiliziApp& app, ScriptedPlatform& platform, const QString& answer) {
-  platform.answer_yes_no(true);
+std::optional<QList<Dialog>> last_giving_up(DiliziApp& app, ScriptedDesktop& desktop, const QString& answer) {
+  desktop.answer_yes_no(true);
   click(game_screen(app).show_answer);
   return QList<Dialog>{ARE_YOU_SURE, out_of_lives_with(answer)};
 }
@@ -124,7 +124,7 @@ void GameFlowTest::winningEveryCardOfTheHardLevel() {
 
   // What the screen behind each dialog shows while the dialog is open.
   QStringList card_behind_dialog;
-  platform_->on_dialog = [&](const Dialog&) {
+  desktop_->on_dialog = [&](const Dialog&) {
     const Label* id = game_screen(app).id;
     card_behind_dialog << (id ? id->text() : QStringLiteral("no card"));
   };
@@ -154,7 +154,7 @@ void GameFlowTest::winningEveryCardOfTheHardLevel() {
     }
   }
   expected_dialogs << POOL_DONE;
-  QCOMPARE(platform_->dialogs(), expected_dialogs);
+  QCOMPARE(desktop_->dialogs(), expected_dialogs);
   QCOMPARE(distinct_cards.size(), 51);
   // Each dialog came while its card was still on show; so did the last one.
   cards << cards.constLast();
@@ -186,7 +186,7 @@ void GameFlowTest::rightGuessIsFoldedButTheDialogShowsTheAnswerAsWritten() {
   QVERIFY(typed != answer);
 
   QVERIFY(guess(app, typed));
-  QCOMPARE(platform_->dialogs(),
+  QCOMPARE(desktop_->dialogs(),
            (QList<Dialog>{{Kind::information, "Tebrikler!", "Doğru bildin! Kelime: " + answer}}));
   QVERIFY(app.game().current_item() != first_card);
   QCOMPARE(game_screen(app).info->text(), QStringLiteral("Seviye: KOLAY | Kalan: 98"));
@@ -206,7 +206,7 @@ void GameFlowTest::aPastedMebibyteIsJudgedWhole() {
   QTest::keySequence(entry, QKeySequence::Paste);
   QCOMPARE(entry->text().size(), pasted.size());
   press_return(entry);
-  QCOMPARE(platform_->dialogs(),
+  QCOMPARE(desktop_->dialogs(),
            (QList<Dialog>{{Kind::information, "Tebrikler!", "Doğru bildin! Kelime: " + answer}}));
 }
 
@@ -224,7 +224,7 @@ void GameFlowTest::lastLifeEndsTheGame() {
   DiliziApp& app = *app_;
   QVERIFY(open_game(app, "Zor", "Evet"));
   if (on_a_card_with_a_hint) QVERIFY(advance_to_card_offering_hint(app));
-  platform_->take_dialogs();
+  desktop_->take_dialogs();
   const auto card = app.game().current_item();
   const QString answer = answer_of(app);
   const QString card_id = game_screen(app).id->text();
@@ -236,7 +236,7 @@ void GameFlowTest::lastLifeEndsTheGame() {
     } else {
       click(game_screen(app).submit);
     }
-    QCOMPARE(platform_->take_dialogs(),
+    QCOMPARE(desktop_->take_dialogs(),
              (QList<Dialog>{{Kind::error, "Yanlış", QStringLiteral("Yanlış tahmin! Kalan can: %1").arg(left)}}));
     const GameScreen shown = game_screen(app);
     QCOMPARE(app.game().current_item(), card);
@@ -246,9 +246,9 @@ void GameFlowTest::lastLifeEndsTheGame() {
     if (on_a_card_with_a_hint) QVERIFY(shown.hint);
   }
 
-  const std::optional<QList<Dialog>> expected = last_move(app, *platform_, answer);
+  const std::optional<QList<Dialog>> expected = last_move(app, *desktop_, answer);
   QVERIFY(expected);
-  QCOMPARE(platform_->take_dialogs(), *expected);
+  QCOMPARE(desktop_->take_dialogs(), *expected);
   QCOMPARE(app.game().lives(), 0);
   QVERIFY(on_main_screen(app));
   QVERIFY(app.anim_job().isActive());
@@ -260,20 +260,20 @@ void GameFlowTest::lastLifeEndsTheGame() {
   QVERIFY(open_game(app, "Zor", "Evet"));
   QCOMPARE(game_screen(app).lives->text(), lives_text(3));
   QCOMPARE(game_screen(app).info->text(), QStringLiteral("Seviye: ZOR | Kalan: 51"));
-  QCOMPARE(platform_->dialogs().size(), 0);
+  QCOMPARE(desktop_->dialogs().size(), 0);
 }
 
 void GameFlowTest::hintShowsAllButTheLastFormAndKeepsTheTypedText() {
   DiliziApp& app = *app_;
   QVERIFY(open_game(app, "Orta", "Evet"));
   QVERIFY(advance_to_card_offering_hint(app));
-  platform_->take_dialogs();
+  desktop_->take_dialogs();
   const auto card = app.game().current_item();
   QCOMPARE(game_screen(app).chain->text(), first_form_of(app) + SEPARATOR + "?");
 
   type_text(app.guess_entry(), "ab");
   click(game_screen(app).hint);
-  QCOMPARE(platform_->dialogs().size(), 0);
+  QCOMPARE(desktop_->dialogs().size(), 0);
   const GameScreen shown = game_screen(app);
   QStringList all_but_last;
   const auto& steps = app.game().steps();
@@ -296,17 +296,17 @@ void GameFlowTest::givingUpAsksFirst() {
   type_text(app.guess_entry(), "ab");
   QPointer<QLineEdit> entry = app.guess_entry();
 
-  platform_->answer_yes_no(false);
+  desktop_->answer_yes_no(false);
   click(game_screen(app).show_answer);
-  QCOMPARE(platform_->take_dialogs(), QList<Dialog>{ARE_YOU_SURE});
+  QCOMPARE(desktop_->take_dialogs(), QList<Dialog>{ARE_YOU_SURE});
   QCOMPARE(app.game().current_item(), card);
   QCOMPARE(app.game().lives(), 3);
   QCOMPARE(app.guess_entry(), entry.data());  // not even drawn again
   QCOMPARE(entry->text(), QStringLiteral("ab"));
 
-  platform_->answer_yes_no(true);
+  desktop_->answer_yes_no(true);
   click(game_screen(app).show_answer);
-  QCOMPARE(platform_->take_dialogs(),
+  QCOMPARE(desktop_->take_dialogs(),
            (QList<Dialog>{ARE_YOU_SURE, {Kind::information, "Cevap", "Doğru Cevap: " + answer}}));
   QVERIFY(app.game().current_item() != card);
   const GameScreen shown = game_screen(app);
@@ -328,7 +328,7 @@ void GameFlowTest::gameWithoutLivesNeverEnds() {
   for (int attempt = 0; attempt < 11; ++attempt) {
     type_text(entry, WRONG_GUESS);
     press_return(entry);
-    QCOMPARE(platform_->take_dialogs(), (QList<Dialog>{{Kind::error, "Yanlış", "Yanlış tahmin, tekrar dene!"}}));
+    QCOMPARE(desktop_->take_dialogs(), (QList<Dialog>{{Kind::error, "Yanlış", "Yanlış tahmin, tekrar dene!"}}));
     QVERIFY(entry);
     QCOMPARE(app.guess_entry(), entry.data());
     QVERIFY(chain);
@@ -340,16 +340,16 @@ void GameFlowTest::gameWithoutLivesNeverEnds() {
   QCOMPARE(game_screen(app).lives->text(), UNLIMITED);
 
   QVERIFY(advance_to_card_offering_hint(app));
-  platform_->take_dialogs();
+  desktop_->take_dialogs();
   click(game_screen(app).hint);
-  QCOMPARE(platform_->dialogs().size(), 0);
+  QCOMPARE(desktop_->dialogs().size(), 0);
   QCOMPARE(game_screen(app).lives->text(), UNLIMITED);
 
   const QString answer = answer_of(app);
   const std::size_t remaining = app.game().current_pool().size();
-  platform_->answer_yes_no(true);
+  desktop_->answer_yes_no(true);
   click(game_screen(app).show_answer);
-  QCOMPARE(platform_->take_dialogs(),
+  QCOMPARE(desktop_->take_dialogs(),
            (QList<Dialog>{ARE_YOU_SURE, {Kind::information, "Cevap", "Doğru Cevap: " + answer}}));
   QCOMPARE(app.game().current_pool().size(), remaining - 1);
   QCOMPARE(game_screen(app).lives->text(), UNLIMITED);
@@ -383,7 +383,7 @@ void GameFlowTest::blankGuessIsIgnored() {
       press_return(entry);
     }
   }
-  QCOMPARE(platform_->dialogs().size(), 0);
+  QCOMPARE(desktop_->dialogs().size(), 0);
   QVERIFY(entry);
   QCOMPARE(app.guess_entry(), entry.data());
   QCOMPARE(entry->text(), typed);
@@ -397,10 +397,10 @@ void GameFlowTest::exitLeadsToTheLevelSelectionAndANewGameStartsAfresh() {
   QVERIFY(guess(app, WRONG_GUESS));
   QVERIFY(guess(app, answer_of(app)));
   QCOMPARE(game_screen(app).info->text(), QStringLiteral("Seviye: ZOR | Kalan: 50"));
-  platform_->take_dialogs();
+  desktop_->take_dialogs();
 
   click(game_screen(app).back);
-  QCOMPARE(platform_->dialogs().size(), 0);  // no question first
+  QCOMPARE(desktop_->dialogs().size(), 0);  // no question first
   QVERIFY(label(app.container(), QStringLiteral("Zorluk Seviyesi Seçin")));
   QVERIFY(!app.guess_entry());
   QVERIFY(!app.anim_job().isActive());
@@ -415,7 +415,7 @@ void GameFlowTest::exitLeadsToTheLevelSelectionAndANewGameStartsAfresh() {
   click(button(app.container(), "Hayır"));
   QCOMPARE(game_screen(app).info->text(), QStringLiteral("Seviye: ORTA | Kalan: 107"));
   QCOMPARE(game_screen(app).lives->text(), UNLIMITED);
-  QCOMPARE(platform_->dialogs().size(), 0);
+  QCOMPARE(desktop_->dialogs().size(), 0);
 }
 
 void GameFlowTest::embeddedWindowPulsesItsTitleAndJudgesGuesses() {
@@ -424,8 +424,8 @@ void GameFlowTest::embeddedWindowPulsesItsTitleAndJudgesGuesses() {
   // container, whatever top-level window holds it.
   QWidget outer;
   outer.resize(900, 520);
-  ScriptedPlatform platform;
-  auto* embedded = new DiliziApp(platform, 5, &outer);
+  ScriptedDesktop desktop;
+  auto* embedded = new DiliziApp(desktop, 5, &outer);
   QVERIFY(show_and_expose(outer));
   move_pointer_away(&outer);
   QVERIFY(embedded->anim_job().isActive());
@@ -435,7 +435,7 @@ void GameFlowTest::embeddedWindowPulsesItsTitleAndJudgesGuesses() {
   QCOMPARE(entries.size(), 1);
   type_text(entries[0], WRONG_GUESS);
   press_return(entries[0]);
-  QCOMPARE(platform.dialogs(), (QList<Dialog>{{Kind::error, "Yanlış", "Yanlış tahmin! Kalan can: 2"}}));
+  QCOMPARE(desktop.dialogs(), (QList<Dialog>{{Kind::error, "Yanlış", "Yanlış tahmin! Kalan can: 2"}}));
 }
 
 DILIZI_TEST_MAIN(GameFlowTest)

@@ -14,7 +14,7 @@
 
 #include "dilizi_app.h"
 #include "guess_entry.h"
-#include "scripted_platform.h"
+#include "scripted_desktop.h"
 #include "test_main.h"
 #include "window_driver.h"
 #include "window_test_case.h"

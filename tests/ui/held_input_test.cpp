@@ -24,7 +24,7 @@
 
 #include "dilizi_app.h"
 #include "input_guard.h"
-#include "scripted_platform.h"
+#include "scripted_desktop.h"
 #include "test_main.h"
 #include "window_driver.h"
 #include "window_test_case.h"
@@ -147,8 +147,8 @@ void send_click(QWidget* window, QPoint point, ulong pressed_at) {
 // twice in one place clicks. Found in a window of its own, built the same.
 std::optional<QPoint> spot_in_both(const std::function<void(DiliziApp&)>& setup, const QString& first,
                                    const QString& second) {
-  ScriptedPlatform platform;
-  DiliziApp app(platform, 5077);
+  ScriptedDesktop desktop;
+  DiliziApp app(desktop, 5077);
   if (!show_and_expose(app)) return std::nullopt;
   setup(app);
   settle();
@@ -203,7 +203,7 @@ using Setup = std::function<void(DiliziApp&)>;
 
 // A window whose dialogs are Qt's own, modal in a nested event loop as the
 // program's are, shown and active; null when it did not become active.
-std::unique_ptr<DiliziApp> active_window(QtPlatform& dialogs) {
+std::unique_ptr<DiliziApp> active_window(QtDesktop& dialogs) {
   auto app = std::make_unique<DiliziApp>(dialogs, 5077);
   if (!show_and_expose(*app)) return nullptr;
   app->activateWindow();
@@ -282,7 +282,7 @@ class HeldInputTest : public WindowTestCase {
     QCOMPARE(log.screens(), screens);
     // Nor do the repeats type into the entry of the game they started.
     if (QLineEdit* entry = app_->guess_entry()) QCOMPARE(entry->text(), QString());
-    QVERIFY(platform_->dialogs().isEmpty());
+    QVERIFY(desktop_->dialogs().isEmpty());
 
     // Pressed again, the key acts again.
     send_timed_key(app_.get(), QEvent::KeyPress, key, later(released_at, 300));
@@ -329,7 +329,7 @@ class HeldInputTest : public WindowTestCase {
     QFETCH(QString, lives_answer);
     QFETCH(QString, title);
     QFETCH(QString, screen_after);
-    QtPlatform real_dialogs;
+    QtDesktop real_dialogs;
     const auto app = active_window(real_dialogs);
     QVERIFY(app);
     QVERIFY(open_game(*app, "Zor", lives_answer));
@@ -383,7 +383,7 @@ class HeldInputTest : public WindowTestCase {
 
   void a_fresh_press_acts_though_its_last_release_was_lost() {
     QFETCH(int, after);
-    QtPlatform real_dialogs;
+    QtDesktop real_dialogs;
     const auto app = active_window(real_dialogs);
     QVERIFY(app);
     QVERIFY(open_game(*app, "Zor", "Hayır"));
@@ -413,7 +413,7 @@ class HeldInputTest : public WindowTestCase {
   // event filters, where a screen reader's bridge hears of keys. A
   // modifier's release goes on, as does every release in its own scene.
   void a_release_after_the_scene_changed_is_unseen() {
-    QtPlatform real_dialogs;
+    QtDesktop real_dialogs;
     const auto app = active_window(real_dialogs);
     QVERIFY(app);
     QVERIFY(open_game(*app, "Zor", "Hayır"));
@@ -456,11 +456,11 @@ class HeldInputTest : public WindowTestCase {
     send_timed_key(app_.get(), QEvent::KeyRelease, Qt::SHIFT | Qt::Key_Exclam, next_input_time(60));
     send_timed_key(app_.get(), QEvent::KeyRelease, Qt::Key_Shift, next_input_time(60));
     QCOMPARE(entry->text(), QStringLiteral("1"));
-    platform_->answer_yes_no(true);  // "Emin misin?": yes, show the answer
+    desktop_->answer_yes_no(true);  // "Emin misin?": yes, show the answer
     send_timed_key(app_.get(), QEvent::KeyPress, Qt::CTRL | Qt::Key_G, next_input_time(300));
     send_timed_key(app_.get(), QEvent::KeyRelease, Qt::CTRL | Qt::Key_G, next_input_time(60));
     settle();
-    QCOMPARE(platform_->take_dialogs().size(), 2);  // the question, and the answer
+    QCOMPARE(desktop_->take_dialogs().size(), 2);  // the question, and the answer
     entry = app_->guess_entry();
     QVERIFY(entry);
     send_timed_key(app_.get(), QEvent::KeyPress, Qt::Key_1, next_input_time(300));
@@ -525,7 +525,7 @@ class HeldInputTest : public WindowTestCase {
 
     QCOMPARE(log.screens().constLast(), screen);
     QCOMPARE(log.screens().size(), gap < double_click_interval ? 2 : 3);
-    QVERIFY(platform_->dialogs().isEmpty());
+    QVERIFY(desktop_->dialogs().isEmpty());
     if (app_->guess_entry()) QCOMPARE(app_->game().hint_used(), false);
   }
 
@@ -547,7 +547,7 @@ class HeldInputTest : public WindowTestCase {
     };
     const std::optional<QPoint> spot = spot_in_both(lives, "Hayır", "❓ Cevabı Göster");
     QVERIFY2(spot, "the two buttons do not overlap");
-    QtPlatform real_dialogs;
+    QtDesktop real_dialogs;
     const auto app = active_window(real_dialogs);
     QVERIFY(app);
     lives(*app);

@@ -13,7 +13,7 @@
 
 
 #include "dilizi_app.h"
-#include "scripted_platform.h"
+#include "scripted_desktop.h"
 #include "test_main.h"
 #include "window_driver.h"
 #include "window_test_case.h"
@@ -136,7 +136,7 @@ void KeyboardFlowTest::eachScreenAnswersItsKeys() {
   press_keys(*app_, way_there);
   press_key(*app_, key[0]);
   QCOMPARE(screen_on_show(*app_), expected);
-  QCOMPARE(platform_->dialogs(), QList<Dialog>());
+  QCOMPARE(desktop_->dialogs(), QList<Dialog>());
 }
 
 void KeyboardFlowTest::themeKeyWorksOnEveryScreenAndKeepsIt_data() {
@@ -173,10 +173,10 @@ void KeyboardFlowTest::wholeGamesWithEveryOutcomeByKeyboardAlone() {
   QCOMPARE(screen_on_show(app), GAME_ZOR_3);
   QString first_answer = answer();
   type_guess(app, first_answer);
-  QCOMPARE(platform_->take_dialogs(),
+  QCOMPARE(desktop_->take_dialogs(),
            QList<Dialog>{Dialog({Kind::information, "Tebrikler!", "Doğru bildin! Kelime: " + first_answer})});
   QVERIFY(advance_to_card_offering_hint(app));
-  platform_->take_dialogs();
+  desktop_->take_dialogs();
   const int card = game.card_number();
   press_key(app, QKeyCombination(Qt::CTRL | Qt::Key_I));
   QVERIFY(game.hint_used());
@@ -189,16 +189,16 @@ void KeyboardFlowTest::wholeGamesWithEveryOutcomeByKeyboardAlone() {
   QCOMPARE(game.card_number(), card);
   QCOMPARE(app.guess_entry()->text(), QStringLiteral("k1o2ezh"));
   press_key(app, Qt::Key_Return);
-  QCOMPARE(platform_->take_dialogs(), QList<Dialog>{Dialog({Kind::error, "Yanlış", "Yanlış tahmin! Kalan can: 1"})});
+  QCOMPARE(desktop_->take_dialogs(), QList<Dialog>{Dialog({Kind::error, "Yanlış", "Yanlış tahmin! Kalan can: 1"})});
 
-  platform_->answer_yes_no(false);
+  desktop_->answer_yes_no(false);
   press_key(app, QKeyCombination(Qt::CTRL | Qt::Key_G));
   QCOMPARE(game.lives(), 1);
-  platform_->answer_yes_no(true);
+  desktop_->answer_yes_no(true);
   const QString given_up = answer();
   press_key(app, QKeyCombination(Qt::CTRL | Qt::Key_G));
   const Dialog question{Kind::question, "Emin misin?", "Cevabı görmek istediğinizden emin misiniz?"};
-  QCOMPARE(platform_->take_dialogs(),
+  QCOMPARE(desktop_->take_dialogs(),
            (QList<Dialog>{question, question,
                           {Kind::warning, "Oyun Bitti",
                            "Canlarınız bitti! Doğru cevap: " + given_up + "\nAna ekrana dönülüyor."}}));
@@ -207,14 +207,14 @@ void KeyboardFlowTest::wholeGamesWithEveryOutcomeByKeyboardAlone() {
   // A game without lives: giving up with an answer, a wrong guess, then
   // leaving it and starting afresh.
   press_keys(app, QKeySequence(Qt::Key_O, Qt::Key_Z, Qt::Key_H));
-  platform_->answer_yes_no(true);
+  desktop_->answer_yes_no(true);
   const QString revealed = answer();
   press_key(app, QKeyCombination(Qt::CTRL | Qt::Key_G));
-  QCOMPARE(platform_->take_dialogs(),
+  QCOMPARE(desktop_->take_dialogs(),
            (QList<Dialog>{question, {Kind::information, "Cevap", "Doğru Cevap: " + revealed}}));
   QCOMPARE(game.remaining_count(), std::size_t{50});
   type_guess(app, QStringLiteral("qqq"));
-  QCOMPARE(platform_->take_dialogs(), QList<Dialog>{Dialog({Kind::error, "Yanlış", "Yanlış tahmin, tekrar dene!"})});
+  QCOMPARE(desktop_->take_dialogs(), QList<Dialog>{Dialog({Kind::error, "Yanlış", "Yanlış tahmin, tekrar dene!"})});
   QCOMPARE(app.guess_entry()->text(), QString());
   press_key(app, QKeyCombination(Qt::ALT | Qt::Key_Left));
   QCOMPARE(screen_on_show(app), QStringLiteral("levels"));
@@ -226,7 +226,7 @@ void KeyboardFlowTest::wholeGamesWithEveryOutcomeByKeyboardAlone() {
     QCOMPARE(game.remaining_count(), std::size_t(remaining));
     type_guess(app, answer());
   }
-  const QList<Dialog> dialogs = platform_->take_dialogs();
+  const QList<Dialog> dialogs = desktop_->take_dialogs();
   QCOMPARE(dialogs.size(), 52);
   QCOMPARE(dialogs.last(), Dialog({Kind::information, "Tebrikler!", "Bu seviyedeki tüm kelimeleri tamamladınız!"}));
   QCOMPARE(screen_on_show(app), QStringLiteral("main"));
@@ -295,7 +295,7 @@ void KeyboardFlowTest::returnOnTheQuestionShowsTheAnswerInEveryButtonOrder() {
   QFETCH(Qt::Key, key);
   QFETCH(QStringList, titles);
   const ButtonOrder order(layout);
-  QtPlatform real_dialogs;
+  QtDesktop real_dialogs;
   DiliziApp app(real_dialogs, 1923);
   QVERIFY(show_and_expose(app));
   app.activateWindow();

@@ -7,7 +7,7 @@
 
 #include "color_button.h"
 #include "dilizi_app.h"
-#include "scripted_platform.h"
+#include "scripted_desktop.h"
 #include "test_main.h"
 #include "window_driver.h"
 #include "window_test_case.h"
@@ -141,7 +141,7 @@ void LongRunTest::screensAndThemesOverAndOverLeaveNoWidgetBehindAndKeepTheGame()
     QCOMPARE(widget_count(), widgets_at_start);
   }
   // The wrong guesses, each answered by its dialog and nothing else.
-  QCOMPARE(platform_->take_dialogs().size(), ROUNDS);
+  QCOMPARE(desktop_->take_dialogs().size(), ROUNDS);
 }
 
 DILIZI_TEST_MAIN(LongRunTest)

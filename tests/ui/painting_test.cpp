@@ -18,7 +18,7 @@
 
 #include "color_button.h"
 #include "dilizi_app.h"
-#include "scripted_platform.h"
+#include "scripted_desktop.h"
 #include "test_main.h"
 #include "window_driver.h"
 #include "window_test_case.h"

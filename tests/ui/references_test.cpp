@@ -34,7 +34,7 @@
 
 #include "qt_turkish.h"
 #include "references.h"
-#include "scripted_platform.h"
+#include "scripted_desktop.h"
 #include "test_main.h"
 #include "window_driver.h"
 #include "window_test_case.h"
@@ -308,7 +308,7 @@ class ReferencesTest : public WindowTestCase {
     click(pdf_button);
   }
   void expect_save_failure(const QString& reason_part) {
-    const QList<Dialog> dialogs = platform_->take_dialogs();
+    const QList<Dialog> dialogs = desktop_->take_dialogs();
     QCOMPARE(dialogs.size(), 2);
     QCOMPARE(dialogs[0].kind, Dialog::Kind::save);
     QCOMPARE(dialogs[1].kind, Dialog::Kind::error);
@@ -322,7 +322,7 @@ class ReferencesTest : public WindowTestCase {
   void look_at_the_real_save_dialog(const std::function<void(QFileDialog&)>& look) {
     // The offscreen platform's own word when the real dialog is shown.
     QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
-    QtPlatform qt_platform;
+    QtDesktop qt_desktop;
     bool looked = false;
     QTimer::singleShot(0, [&] {
       auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -333,7 +333,7 @@ class ReferencesTest : public WindowTestCase {
       }
     });
     const std::optional<QString> path =
-        qt_platform.ask_save_path(app_.get(), {QStringLiteral("PDF Kaydet"), PDF_FILENAME,
+        qt_desktop.ask_save_path(app_.get(), {QStringLiteral("PDF Kaydet"), PDF_FILENAME,
                                                QStringLiteral("PDF Dosyası"), QStringLiteral("*.pdf"),
                                                QStringLiteral(".pdf")});
     QVERIFY2(looked, "no file dialog was shown");
@@ -459,20 +459,20 @@ class ReferencesTest : public WindowTestCase {
     press(label(app_->container(), second), QPoint(2, 2));
     release(label(app_->container(), second), QPoint(2, 2));
     press(label(app_->container(), second), QPoint(2, 2));
-    QCOMPARE(platform_->opened_addresses(), (QStringList{first, second, second}));
-    QVERIFY(platform_->dialogs().isEmpty());
+    QCOMPARE(desktop_->opened_addresses(), (QStringList{first, second, second}));
+    QVERIFY(desktop_->dialogs().isEmpty());
   }
 
   void saves_a_copy_and_says_so() {
     const QString target = folder_->filePath(QStringLiteral("kopya.pdf"));
-    platform_->answer_save(target);
+    desktop_->answer_save(target);
     press_pdf_button();
     QCOMPARE(contents(target), PDF_BYTES);
-    QCOMPARE(platform_->take_dialogs(),
+    QCOMPARE(desktop_->take_dialogs(),
              (QList<Dialog>{{Dialog::Kind::save, QStringLiteral("PDF Kaydet"), PDF_FILENAME},
                             {Dialog::Kind::information, QStringLiteral("Başarılı"),
                              QStringLiteral("PDF başarıyla kaydedildi!")}}));
-    const SaveRequest& request = platform_->save_requests().constFirst();
+    const SaveRequest& request = desktop_->save_requests().constFirst();
     QCOMPARE(request.type_description, QStringLiteral("PDF Dosyası"));
     QCOMPARE(request.pattern, QStringLiteral("*.pdf"));
     QCOMPARE(request.default_suffix, QStringLiteral(".pdf"));
@@ -482,10 +482,10 @@ class ReferencesTest : public WindowTestCase {
   void an_existing_target_is_replaced() {
     const QString target = folder_->filePath(QStringLiteral("eski.pdf"));
     QVERIFY(write_file(target, QByteArray(300000, 'o')));
-    platform_->answer_save(target);
+    desktop_->answer_save(target);
     press_pdf_button();
     QCOMPARE(contents(target), PDF_BYTES);
-    QCOMPARE(platform_->take_dialogs().last().title, QStringLiteral("Başarılı"));
+    QCOMPARE(desktop_->take_dialogs().last().title, QStringLiteral("Başarılı"));
   }
 
   void a_symbolic_link_as_target_is_followed() {
@@ -493,7 +493,7 @@ class ReferencesTest : public WindowTestCase {
     const QString link = folder_->filePath(QStringLiteral("bag.pdf"));
     QVERIFY(write_file(real, "eski"));
     QVERIFY(QFile::link(real, link));
-    platform_->answer_save(link);
+    desktop_->answer_save(link);
     press_pdf_button();
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(contents(real), PDF_BYTES);
@@ -514,7 +514,7 @@ class ReferencesTest : public WindowTestCase {
     remove_installed_pdf();
     QVERIFY(make_stand_in(installed_pdf(), folder_->path()));
     press_pdf_button();
-    QCOMPARE(platform_->take_dialogs(), (QList<Dialog>{{Dialog::Kind::error, QStringLiteral("Hata"), NOT_FOUND}}));
+    QCOMPARE(desktop_->take_dialogs(), (QList<Dialog>{{Dialog::Kind::error, QStringLiteral("Hata"), NOT_FOUND}}));
     // The screen never looks for the file: its name is shown all the same.
     QVERIFY(label(app_->container(), PDF_FILENAME));
   }
@@ -522,17 +522,17 @@ class ReferencesTest : public WindowTestCase {
   void a_pdf_put_in_place_later_is_found_at_the_next_press() {
     remove_installed_pdf();
     press_pdf_button();
-    QCOMPARE(platform_->take_dialogs().size(), 1);
+    QCOMPARE(desktop_->take_dialogs().size(), 1);
     QVERIFY(write_file(installed_pdf(), PDF_BYTES));
-    platform_->answer_save(folder_->filePath(QStringLiteral("sonra.pdf")));
+    desktop_->answer_save(folder_->filePath(QStringLiteral("sonra.pdf")));
     press_pdf_button();
-    QCOMPARE(platform_->take_dialogs().last().title, QStringLiteral("Başarılı"));
+    QCOMPARE(desktop_->take_dialogs().last().title, QStringLiteral("Başarılı"));
   }
 
   void cancelling_the_save_dialog_does_nothing() {
-    platform_->answer_save(std::nullopt);
+    desktop_->answer_save(std::nullopt);
     press_pdf_button();
-    QCOMPARE(platform_->take_dialogs(), (QList<Dialog>{{Dialog::Kind::save, QStringLiteral("PDF Kaydet"), PDF_FILENAME}}));
+    QCOMPARE(desktop_->take_dialogs(), (QList<Dialog>{{Dialog::Kind::save, QStringLiteral("PDF Kaydet"), PDF_FILENAME}}));
     QCOMPARE(files_in(folder_->path()), QStringList());
   }
 
@@ -556,7 +556,7 @@ class ReferencesTest : public WindowTestCase {
     QFETCH(NameTheInstalledPdf, name_it);
     const QString target = name_it(installed_pdf(), folder_->path());
     QVERIFY(!target.isEmpty());
-    platform_->answer_save(target);
+    desktop_->answer_save(target);
     press_pdf_button();
     expect_save_failure(QStringLiteral("aynı dosya"));
     QCOMPARE(contents(installed_pdf()), PDF_BYTES);
@@ -578,7 +578,7 @@ class ReferencesTest : public WindowTestCase {
     QFETCH(QStringList, files_after);
     const QString target = make_target(folder_->filePath(QStringLiteral("hedef.pdf")));
     QVERIFY(!target.isEmpty());
-    platform_->answer_save(target);
+    desktop_->answer_save(target);
     // Opening a pipe for writing would wait for a reader for ever: the test
     // would end in ctest's time limit.
     press_pdf_button();
@@ -597,7 +597,7 @@ class ReferencesTest : public WindowTestCase {
     const QString target = folder_->filePath(QStringLiteral("eski.pdf"));
     const QByteArray old_contents("önceki belge");
     QVERIFY(write_file(target, old_contents));
-    platform_->answer_save(target);
+    desktop_->answer_save(target);
 
     with_file_size_limit(rlim_t(limit), [this] { press_pdf_button(); });
 
@@ -753,9 +753,9 @@ class ReferencesTest : public WindowTestCase {
     QVERIFY(write_file(root.filePath(reached), "eski"));
     QVERIFY(write_file(root.filePath(untouched), "başka bir belge"));
 
-    platform_->answer_save(root.filePath(chosen));
+    desktop_->answer_save(root.filePath(chosen));
     press_pdf_button();
-    QCOMPARE(platform_->take_dialogs().last().title, QStringLiteral("Başarılı"));
+    QCOMPARE(desktop_->take_dialogs().last().title, QStringLiteral("Başarılı"));
     QCOMPARE(contents(root.filePath(reached)), PDF_BYTES);
     QCOMPARE(contents(root.filePath(untouched)), QByteArray("başka bir belge"));
     for (qsizetype i = 0; i < links.size(); i += 2) QVERIFY(QFileInfo(root.filePath(links[i])).isSymLink());
@@ -770,10 +770,10 @@ class ReferencesTest : public WindowTestCase {
   void a_loop_of_links_is_refused_and_left_as_it_is() {
     QFETCH(QStringList, links);
     for (qsizetype i = 0; i < links.size(); i += 2) QVERIFY(make_link(links[i + 1], folder_->filePath(links[i])));
-    platform_->answer_save(folder_->filePath(QStringLiteral("bag.pdf")));
+    desktop_->answer_save(folder_->filePath(QStringLiteral("bag.pdf")));
     press_pdf_button();
     expect_save_failure(folder_->filePath(QStringLiteral("bag.pdf")));
-    QVERIFY(platform_->dialogs().isEmpty());
+    QVERIFY(desktop_->dialogs().isEmpty());
     for (qsizetype i = 0; i < links.size(); i += 2) QVERIFY(QFileInfo(folder_->filePath(links[i])).isSymLink());
   }
 
@@ -784,7 +784,7 @@ class ReferencesTest : public WindowTestCase {
     QVERIFY(QDir().mkpath(folder));
     const QString link = folder_->filePath(QStringLiteral("bag.pdf"));
     QVERIFY(make_link(folder, link));
-    platform_->answer_save(link);
+    desktop_->answer_save(link);
     press_pdf_button();
     expect_save_failure(QStringLiteral("%1 (%2): ").arg(link, folder));
   }
@@ -846,16 +846,16 @@ class ReferencesTest : public WindowTestCase {
     QCOMPARE(QFile::encodeName(name).size(), 255);
     const QString target = folder_->filePath(name);
     QVERIFY(write_file(target, "eski"));
-    platform_->answer_save(target);
+    desktop_->answer_save(target);
     press_pdf_button();
-    QCOMPARE(platform_->take_dialogs().last().title, QStringLiteral("Başarılı"));
+    QCOMPARE(desktop_->take_dialogs().last().title, QStringLiteral("Başarılı"));
     QCOMPARE(contents(target), PDF_BYTES);
     QCOMPARE(files_in(folder_->path()), QStringList{name});
   }
 
   void a_target_in_a_missing_folder_is_reported_with_its_path() {
     const QString target = folder_->filePath(QStringLiteral("yok/kopya.pdf"));
-    platform_->answer_save(target);
+    desktop_->answer_save(target);
     press_pdf_button();
     expect_save_failure(folder_->filePath(QStringLiteral("yok")));
   }
@@ -865,9 +865,9 @@ class ReferencesTest : public WindowTestCase {
   void an_unreadable_pdf_is_reported_after_the_save_dialog() {
     QFile::setPermissions(installed_pdf(), QFileDevice::WriteOwner);
     const ChildSave saved = save_in_child({.bound_by_permissions = true}, [&]() -> std::optional<QString> {
-      platform_->answer_save(folder_->filePath(QStringLiteral("kopya.pdf")));
+      desktop_->answer_save(folder_->filePath(QStringLiteral("kopya.pdf")));
       press_pdf_button();
-      const QList<Dialog> dialogs = platform_->take_dialogs();
+      const QList<Dialog> dialogs = desktop_->take_dialogs();
       QStringList seen;
       for (const Dialog& dialog : dialogs) seen << dialog.title + QStringLiteral(": ") + dialog.message;
       if (dialogs.size() != 2 || dialogs[0].kind != Dialog::Kind::save) return seen.join(QStringLiteral(" | "));
@@ -1006,7 +1006,7 @@ class ReferencesTest : public WindowTestCase {
     QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
     std::optional<QString> path;
     {
-      QtPlatform qt_platform;
+      QtDesktop qt_desktop;
       QTimer::singleShot(0, [this] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog);
@@ -1014,7 +1014,7 @@ class ReferencesTest : public WindowTestCase {
         dialog->selectFile(QStringLiteral("kopya"));
         static_cast<QDialog*>(dialog)->accept();  // public in QDialog, overridden by the file dialog
       });
-      path = qt_platform.ask_save_path(app_.get(), {QStringLiteral("PDF Kaydet"), PDF_FILENAME,
+      path = qt_desktop.ask_save_path(app_.get(), {QStringLiteral("PDF Kaydet"), PDF_FILENAME,
                                                     QStringLiteral("PDF Dosyası"), QStringLiteral("*.pdf"),
                                                     QStringLiteral(".pdf")});
     }

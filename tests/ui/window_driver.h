@@ -15,7 +15,7 @@
 #include "color_button.h"
 #include "dilizi_app.h"
 #include "label.h"
-#include "scripted_platform.h"
+#include "scripted_desktop.h"
 
 namespace dilizi::testing {
 

@@ -11,7 +11,7 @@
 
 #include "color_button.h"
 #include "dilizi_app.h"
-#include "scripted_platform.h"
+#include "scripted_desktop.h"
 #include "test_main.h"
 #include "window_driver.h"
 #include "window_test_case.h"
@@ -257,7 +257,7 @@ void WindowTest::startsOnTheMainScreenInTheLightTheme() {
   // The title has taken its first step before the first drawing: seen on a
   // window just built, since the shown one has run events for longer than
   // the title's timer may wait.
-  const DiliziApp just_built(*platform_, 20240611);
+  const DiliziApp just_built(*desktop_, 20240611);
   QCOMPARE(pulse_of(just_built), (Pulse{25, true}));
   QCOMPARE(just_built.title_label()->font().pointSize(), 25);
   QVERIFY(just_built.anim_job().isActive());
@@ -267,13 +267,13 @@ void WindowTest::startsOnTheMainScreenInTheLightTheme() {
   // A game not started yet: how a new game state starts, game_state_test
   // tells.
   QVERIFY(!app.game().game_level());
-  QCOMPARE(platform_->dialogs().size(), 0);
+  QCOMPARE(desktop_->dialogs().size(), 0);
 }
 
 void WindowTest::titlePulsesBetween22And28() {
   // A window just built, on which no event runs: every step below is one
   // the test takes, none the timer's.
-  DiliziApp app(*platform_, 20240611);
+  DiliziApp app(*desktop_, 20240611);
   // From 24 and growing: the first step was taken when the screen was built.
   const QList<int> expected{25, 26, 27, 28, 27, 26, 25, 24, 23, 22, 23, 24, 25, 26, 27, 28, 27, 26, 25, 24, 23, 22, 23};
   QList<int> sizes{app.anim_size()};
@@ -401,7 +401,7 @@ void WindowTest::titleStandsStillOutOfSightAndGoesOnWhereItStopped() {
   DiliziApp* app = app_.get();
   if (embedded) {
     outer.resize(900, 520);
-    app = new DiliziApp(*platform_, 5, &outer);
+    app = new DiliziApp(*desktop_, 5, &outer);
     QVERIFY(show_and_expose(outer));
   }
   QWidget& window = *app->window();
@@ -424,10 +424,12 @@ void WindowTest::titleStandsStillOutOfSightAndGoesOnWhereItStopped() {
   QVERIFY(timer.isActive());
   // Not a step at once, nor a step started afresh: what was left of it.
   // Qt may let a coarse timer, as this one is, run up to 5% of its time
-  // late, and tells its remaining time so.
+  // late, and moves the end of one shorter than 100 ms to an even
+  // millisecond, or a multiple of 4 ms, and tells its remaining time so:
+  // a tenth of a step is more than both together.
   QCOMPARE(pulse_of(*app), held);
   const int waited = theme_switched_meanwhile ? STEP_MS : left_of_step;
-  QVERIFY2(timer.remainingTime() <= waited + waited / 20 + 1,
+  QVERIFY2(timer.remainingTime() <= waited + STEP_MS / 10,
            qPrintable(QStringLiteral("%1 ms left of %2").arg(timer.remainingTime()).arg(waited)));
   QVERIFY(steps.wait(2 * STEP_MS));
   QVERIFY(steps.wait(2 * STEP_MS));
@@ -446,7 +448,7 @@ void WindowTest::themeSwitchOnEveryScreen() {
   QFETCH(QString, screen);
   DiliziApp& app = *app_;
   QVERIFY(open_screen(app, screen));
-  platform_->take_dialogs();
+  desktop_->take_dialogs();
   QStringList before = shown_texts(app.container());
   before.removeFirst();  // the theme button names the other theme
 
@@ -480,7 +482,7 @@ void WindowTest::themeSwitchOnEveryScreen() {
     QCOMPARE(after, before);
     QCOMPARE(app.saved_guess(), QString());
   }
-  QCOMPARE(platform_->dialogs().size(), 0);
+  QCOMPARE(desktop_->dialogs().size(), 0);
 }
 
 void WindowTest::themeSwitchKeepsTheCardAndTheTypedGuess_data() {
@@ -505,7 +507,7 @@ void WindowTest::themeSwitchKeepsTheCardAndTheTypedGuess() {
     QVERIFY(advance_to_card_offering_hint(app));
     click(game_screen(app).hint);
   }
-  platform_->take_dialogs();
+  desktop_->take_dialogs();
   type_text(app.guess_entry(), typed);
 
   const GameState& game = app.game();
@@ -530,7 +532,7 @@ void WindowTest::themeSwitchKeepsTheCardAndTheTypedGuess() {
     QCOMPARE(game.current_pool().size(), remaining);
     QCOMPARE(shown_texts(app.container()).mid(1), texts);
   }
-  QCOMPARE(platform_->dialogs().size(), 0);
+  QCOMPARE(desktop_->dialogs().size(), 0);
 }
 
 void WindowTest::themeSwitchAfterLeavingTheGameCarriesNoStaleGuess() {
@@ -549,7 +551,7 @@ void WindowTest::themeSwitchAfterLeavingTheGameCarriesNoStaleGuess() {
   click(button(app.container(), "Evet"));
   QVERIFY(app.guess_entry());
   QCOMPARE(app.guess_entry()->text(), QString());
-  QCOMPARE(platform_->dialogs().size(), 0);
+  QCOMPARE(desktop_->dialogs().size(), 0);
 }
 
 void WindowTest::levelButtonsStoreTheLevelThroughAThemeSwitch_data() {

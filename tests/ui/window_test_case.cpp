@@ -10,8 +10,8 @@ void WindowTestCase::init() {
   fail_on_qt_warnings();
   before_opening();
   if (QTest::currentTestFailed()) return;
-  platform_ = std::make_unique<ScriptedPlatform>();
-  app_ = std::make_unique<DiliziApp>(*platform_, seed_);
+  desktop_ = std::make_unique<ScriptedDesktop>();
+  app_ = std::make_unique<DiliziApp>(*desktop_, seed_);
   QVERIFY(show_and_expose(*app_));
   move_pointer_away(app_.get());
   if (activation_ == Activation::active) {
@@ -24,14 +24,14 @@ void WindowTestCase::init() {
 void WindowTestCase::cleanup() {
   QStringList unexpected;
   std::size_t unused_answers = 0;
-  if (platform_) {
+  if (desktop_) {
     // A test's dialog handler may hold on to what the test has freed.
-    platform_->on_dialog = nullptr;
-    unexpected = platform_->unexpected();
-    unused_answers = platform_->unused_answers();
+    desktop_->on_dialog = nullptr;
+    unexpected = desktop_->unexpected();
+    unused_answers = desktop_->unused_answers();
   }
   app_.reset();
-  platform_.reset();
+  desktop_.reset();
   after_closing();
   QCOMPARE(unexpected, QStringList());
   QCOMPARE(unused_answers, std::size_t{0});

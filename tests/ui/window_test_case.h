@@ -2,10 +2,10 @@
 
 // The fixture of the window tests. Before each test function, every Qt
 // warning becomes a failure and a fresh window opens on the scripted
-// platform with the test's seed, so that its cards come in the same order
+// desktop with the test's seed, so that its cards come in the same order
 // on every run; it is shown and exposed, with the pointer resting where no
 // widget is, and made the active window where the test uses the keyboard,
-// as on a desktop. After each test function, the platform must have been
+// as on a desktop. After each test function, the desktop must have been
 // asked nothing unexpected and have no scripted answer left, and the window
 // closes.
 
@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "dilizi_app.h"
-#include "scripted_platform.h"
+#include "scripted_desktop.h"
 
 namespace dilizi::testing {
 
@@ -35,7 +35,7 @@ class WindowTestCase : public QObject {
   virtual void after_opening() {}
   virtual void after_closing() {}
 
-  std::unique_ptr<ScriptedPlatform> platform_;
+  std::unique_ptr<ScriptedDesktop> desktop_;
   std::unique_ptr<DiliziApp> app_;
 
  protected slots:

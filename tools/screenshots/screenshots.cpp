@@ -13,7 +13,7 @@
 namespace {
 
 // Answers no dialog: the screens are drawn without any.
-class SilentPlatform final : public dilizi::Platform {
+class SilentDesktop final : public dilizi::Desktop {
  public:
   void show_message(QWidget*, dilizi::MessageKind, const QString&, const QString&) override {}
   bool ask_yes_no(QWidget*, const QString&, const QString&) override { return false; }
@@ -32,8 +32,8 @@ int main(int argc, char* argv[]) {
   const QDir output(QString::fromLocal8Bit(argv[1]));
   QDir().mkpath(output.path());
 
-  SilentPlatform platform;
-  dilizi::DiliziApp window(platform, 0x5eed);
+  SilentDesktop desktop;
+  dilizi::DiliziApp window(desktop, 0x5eed);
   window.show();
 
   const std::pair<const char*, std::function<void()>> screens[] = {

@@ -14,7 +14,7 @@
 
 #include "application.h"
 #include "dilizi_app.h"
-#include "platform.h"
+#include "desktop.h"
 #include "platform_choice.h"
 #include "qt_turkish.h"
 #include "window_icon.h"
@@ -176,8 +176,8 @@ int run_game(const std::function<void(DiliziApp&)>& on_shown) {
 
   speak_turkish_in_qt();
 
-  QtPlatform platform;
-  DiliziApp window(platform);
+  QtDesktop desktop;
+  DiliziApp window(desktop);
   window.show();
   if (on_shown) on_shown(window);
   return QApplication::exec();

@@ -15,13 +15,13 @@ namespace dilizi {
 const Palette LIGHT_PALETTE{"#f4f4f9", "#ffffff", "#000000", "#000000", "#e0e0e0", "🌙 Koyu Mod"};
 const Palette DARK_PALETTE{"#121212", "#1e1e1e", "#ffffff", "#ffffff", "#2d2d2d", "☀️ Açık Mod"};
 
-DiliziApp::DiliziApp(Platform& platform, QWidget* parent) : DiliziApp(platform, GameState(), parent) {}
+DiliziApp::DiliziApp(Desktop& desktop, QWidget* parent) : DiliziApp(desktop, GameState(), parent) {}
 
-DiliziApp::DiliziApp(Platform& platform, std::uint64_t seed, QWidget* parent)
-    : DiliziApp(platform, GameState(seed), parent) {}
+DiliziApp::DiliziApp(Desktop& desktop, std::uint64_t seed, QWidget* parent)
+    : DiliziApp(desktop, GameState(seed), parent) {}
 
-DiliziApp::DiliziApp(Platform& platform, GameState game, QWidget* parent)
-    : QWidget(parent), platform_(platform), game_(std::move(game)), update_hold_(new UpdateHold(*this)) {
+DiliziApp::DiliziApp(Desktop& desktop, GameState game, QWidget* parent)
+    : QWidget(parent), desktop_(desktop), game_(std::move(game)), update_hold_(new UpdateHold(*this)) {
   install_accessibility();
   setWindowTitle(QStringLiteral("DİLİZİ"));
   setFixedSize(850, 478);
@@ -143,17 +143,17 @@ void DiliziApp::hand_focus_to(Label* point, const QString& where) {
 
 void DiliziApp::show_message(MessageKind kind, const QString& title, const QString& text) {
   const ModalScope dialog;
-  platform_.show_message(this, kind, title, text);
+  desktop_.show_message(this, kind, title, text);
 }
 
 bool DiliziApp::ask_yes_no(const QString& title, const QString& text) {
   const ModalScope dialog;
-  return platform_.ask_yes_no(this, title, text);
+  return desktop_.ask_yes_no(this, title, text);
 }
 
 std::optional<QString> DiliziApp::ask_save_path(const SaveRequest& request) {
   const ModalScope dialog;
-  return platform_.ask_save_path(this, request);
+  return desktop_.ask_save_path(this, request);
 }
 
 }  // namespace dilizi

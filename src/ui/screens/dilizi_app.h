@@ -15,7 +15,7 @@
 #include "game_state.h"
 #include "label.h"
 #include "panel.h"
-#include "platform.h"
+#include "desktop.h"
 
 namespace dilizi {
 
@@ -51,9 +51,9 @@ class DiliziApp : public QWidget {
   Q_OBJECT
 
  public:
-  explicit DiliziApp(Platform& platform, QWidget* parent = nullptr);
+  explicit DiliziApp(Desktop& desktop, QWidget* parent = nullptr);
   // With a fixed seed for the shuffle, so that a run can be repeated.
-  DiliziApp(Platform& platform, std::uint64_t seed, QWidget* parent = nullptr);
+  DiliziApp(Desktop& desktop, std::uint64_t seed, QWidget* parent = nullptr);
 
   // Window and theme.
   void update_colors();
@@ -102,7 +102,7 @@ class DiliziApp : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
-  DiliziApp(Platform& platform, GameState game, QWidget* parent);
+  DiliziApp(Desktop& desktop, GameState game, QWidget* parent);
 
   // Builds the screen on show again, as after a theme switch.
   void refresh_current_view();
@@ -131,7 +131,7 @@ class DiliziApp : public QWidget {
   // are (`where`) and then what each key of the screen does. A screen reader
   // reads no description of a label, so all of it is the label's name.
   void hand_focus_to(Label* point, const QString& where);
-  // The platform's modal dialogs; while one is open, no command of the
+  // The desktop's modal dialogs; while one is open, no command of the
   // window runs.
   void show_message(MessageKind kind, const QString& title, const QString& text);
   bool ask_yes_no(const QString& title, const QString& text);
@@ -142,7 +142,7 @@ class DiliziApp : public QWidget {
     return widget && container_ && container_->isAncestorOf(widget) ? widget.data() : nullptr;
   }
 
-  Platform& platform_;
+  Desktop& desktop_;
   bool dark_mode_ = false;
   Palette palette_;
   int anim_size_ = 24;

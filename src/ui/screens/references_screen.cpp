@@ -37,7 +37,7 @@ void DiliziApp::show_references() {
                                 .background = palette_.card_bg,
                                 .foreground = palette_.fg_color,
                                 .cursor = Qt::PointingHandCursor});
-    lbl_link->set_press_action([this, address] { platform_.open_address(address); });
+    lbl_link->set_press_action([this, address] { desktop_.open_address(address); });
     add_keys(lbl_link, {QKeySequence(link_key++)});
     ref_frame->pack().add(lbl_link, pack_margins(0, link.margin));
   }

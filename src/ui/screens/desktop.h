@@ -19,12 +19,12 @@ struct SaveRequest {
   QString default_suffix;  // appended to a name typed without one
 };
 
-// The few platform services that a test cannot drive through widgets: modal
-// dialogs and the web browser. The program uses QtPlatform; the tests script
+// The few services of the desktop that a test cannot drive through widgets: modal
+// dialogs and the web browser. The program uses QtDesktop; the tests script
 // their own answers.
-class Platform {
+class Desktop {
  public:
-  virtual ~Platform() = default;
+  virtual ~Desktop() = default;
 
   virtual void show_message(QWidget* parent, MessageKind kind, const QString& title, const QString& text) = 0;
   virtual bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) = 0;
@@ -33,7 +33,7 @@ class Platform {
   virtual void open_address(const QString& address) = 0;
 };
 
-class QtPlatform final : public Platform {
+class QtDesktop final : public Desktop {
  public:
   void show_message(QWidget* parent, MessageKind kind, const QString& title, const QString& text) override;
   bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) override;

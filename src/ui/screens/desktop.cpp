@@ -1,4 +1,4 @@
-#include "platform.h"
+#include "desktop.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -82,7 +82,7 @@ void fit_detail_columns(QFileDialog& dialog) {
 
 }  // namespace
 
-void QtPlatform::show_message(QWidget* parent, MessageKind kind, const QString& title, const QString& text) {
+void QtDesktop::show_message(QWidget* parent, MessageKind kind, const QString& title, const QString& text) {
   switch (kind) {
     case MessageKind::information:
       QMessageBox::information(parent, title, text);
@@ -96,7 +96,7 @@ void QtPlatform::show_message(QWidget* parent, MessageKind kind, const QString& 
   }
 }
 
-bool QtPlatform::ask_yes_no(QWidget* parent, const QString& title, const QString& text) {
+bool QtDesktop::ask_yes_no(QWidget* parent, const QString& title, const QString& text) {
   // Return says yes and Esc no on every desktop. Without a default button
   // the keyboard starts on the first button of the desktop's order, which
   // is "Hayır" under GNOME's and Xfce's.
@@ -104,7 +104,7 @@ bool QtPlatform::ask_yes_no(QWidget* parent, const QString& title, const QString
          QMessageBox::Yes;
 }
 
-std::optional<QString> QtPlatform::ask_save_path(QWidget* parent, const SaveRequest& request) {
+std::optional<QString> QtDesktop::ask_save_path(QWidget* parent, const SaveRequest& request) {
   keep_no_settings();
   QFileDialog dialog(parent, request.title, starting_folder());
   // Qt's own dialog, never the desktop's (GTK's, KDE's or the portal's):
@@ -124,7 +124,7 @@ std::optional<QString> QtPlatform::ask_save_path(QWidget* parent, const SaveRequ
   return dialog.selectedFiles().constFirst();
 }
 
-void QtPlatform::open_address(const QString& address) {
+void QtDesktop::open_address(const QString& address) {
   // Whether a browser could be started is not the game's concern.
   QDesktopServices::openUrl(QUrl(address));
 }

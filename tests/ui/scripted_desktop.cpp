@@ -1,4 +1,4 @@
-#include "scripted_platform.h"
+#include "scripted_desktop.h"
 
 #include <QTest>
 
@@ -26,31 +26,31 @@ QString to_string(const Dialog& dialog) {
 
 char* toString(const Dialog& dialog) { return QTest::toString(to_string(dialog)); }
 
-QList<Dialog> ScriptedPlatform::take_dialogs() {
+QList<Dialog> ScriptedDesktop::take_dialogs() {
   QList<Dialog> taken;
   taken.swap(dialogs_);
   return taken;
 }
 
-void ScriptedPlatform::record(Dialog dialog) {
+void ScriptedDesktop::record(Dialog dialog) {
   dialogs_.append(dialog);
   if (on_dialog) on_dialog(dialogs_.constLast());
 }
 
-void ScriptedPlatform::unanswered(const Dialog& dialog) {
+void ScriptedDesktop::unanswered(const Dialog& dialog) {
   unexpected_.append(QStringLiteral("%1: %2").arg(to_string(dialog.kind), dialog.title));
   // Not QFAIL: we are deep inside the window's handler, which has to finish.
   QTest::qFail(qPrintable(QStringLiteral("no scripted answer for %1").arg(to_string(dialog))), __FILE__, __LINE__);
 }
 
-void ScriptedPlatform::show_message(QWidget*, MessageKind kind, const QString& title, const QString& text) {
+void ScriptedDesktop::show_message(QWidget*, MessageKind kind, const QString& title, const QString& text) {
   const auto dialog_kind = kind == MessageKind::information ? Dialog::Kind::information
                            : kind == MessageKind::warning   ? Dialog::Kind::warning
                                                             : Dialog::Kind::error;
   record({dialog_kind, title, text});
 }
 
-bool ScriptedPlatform::ask_yes_no(QWidget*, const QString& title, const QString& text) {
+bool ScriptedDesktop::ask_yes_no(QWidget*, const QString& title, const QString& text) {
   record({Dialog::Kind::question, title, text});
   if (yes_no_answers_.empty()) {
     unanswered(dialogs_.constLast());
@@ -61,7 +61,7 @@ bool ScriptedPlatform::ask_yes_no(QWidget*, const QString& title, const QString&
   return yes;
 }
 
-std::optional<QString> ScriptedPlatform::ask_save_path(QWidget*, const SaveRequest& request) {
+std::optional<QString> ScriptedDesktop::ask_save_path(QWidget*, const SaveRequest& request) {
   save_requests_.append(request);
   record({Dialog::Kind::save, request.title, request.initial_name});
   if (save_answers_.empty()) {
@@ -74,6 +74,6 @@ std::optional<QString> ScriptedPlatform::ask_save_path(QWidget*, const SaveReque
   return path;
 }
 
-void ScriptedPlatform::open_address(const QString& address) { opened_addresses_.append(address); }
+void ScriptedDesktop::open_address(const QString& address) { opened_addresses_.append(address); }
 
 }  // namespace dilizi::testing

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform.h"
+#include "desktop.h"
 
 namespace dilizi::testing {
 
@@ -28,12 +28,12 @@ QString to_string(const Dialog& dialog);
 // Qt Test prints a dialog that a comparison did not expect with this.
 char* toString(const Dialog& dialog);
 
-// The platform of the window tests: no dialog is ever shown. Every dialog is
+// The desktop of the window tests: no dialog is ever shown. Every dialog is
 // recorded in order; questions and save dialogs take their answers from
 // queues that the test fills beforehand, so a test states what the user
 // would answer before the question comes. A question without an answer in
 // the queue fails the running test and is recorded as unexpected.
-class ScriptedPlatform final : public Platform {
+class ScriptedDesktop final : public Desktop {
  public:
   // The answers of the coming yes/no questions and save dialogs, in order.
   void answer_yes_no(bool yes) { yes_no_answers_.push_back(yes); }
