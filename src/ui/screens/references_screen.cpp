@@ -49,13 +49,9 @@ void DiliziApp::show_references() {
                                  .background = palette_.bg_color,
                                  .foreground = palette_.fg_color}),
                       {QMargins(0, 5, 0, 2)});
-  auto* btn_pdf = new ColorButton({.text = QStringLiteral("📄 PDF'i İndir"),
-                                   .font = helvetica(9, FontStyle::bold),
-                                   .background = QStringLiteral("#3498db"),
-                                   .foreground = QStringLiteral("white")},
-                                  [this] { download_pdf(); });
-  add_keys(btn_pdf, {Qt::Key_P});
-  pdf_box->pack().add(btn_pdf, {QMargins(0, 2, 0, 5)});
+  pdf_box->pack().add(screen_button(QStringLiteral("📄 PDF'i İndir"), QStringLiteral("#3498db"),
+                                    [this] { download_pdf(); }, {Qt::Key_P}, {.points = 9}),
+                      {QMargins(0, 2, 0, 5)});
   hand_focus_to(lbl_title, lbl_title->text());
 }
 
