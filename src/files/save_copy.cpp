@@ -1,4 +1,5 @@
 #include "save_copy.h"
+#include "save_copy_seam.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,10 +9,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <deque>
 #include <filesystem>
+#include <iterator>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -253,10 +258,113 @@ bool cannot_be_synced(int error_number) {
   return error_number == EINVAL || error_number == ENOSYS || error_number == ENOTSUP;
 }
 
-// The new contents of a file, written beside it under a short name of its
-// own and put in its place only once every byte is known to be on the disk.
-// Until then the old file is untouched, and whatever fails, the new file is
-// removed.
+// Makes the names in `folder` lasting: a rename or a new name is only sure
+// to survive a power cut once the folder itself is synced. The file is in
+// its place already, so a folder that cannot be synced does not undo the
+// save.
+void sync_folder(const fs::path& folder) {
+  const Descriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (opened.get() >= 0) ::fsync(opened.get());
+}
+
+// Set by the tests alone, to take the way of file systems that have no
+// unnamed files on one that has them.
+bool unnamed_files_refused = false;
+
+// ---------------------------------------------------------------------------
+// A hidden file that a signal must not leave behind.
+
+// The signals that end the game at once unless it handles them, and that a
+// handler can catch: a kill from outside, a logout, Ctrl+C and Ctrl+\ in a
+// terminal.
+constexpr int ENDING_SIGNALS[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+
+// The hidden file to remove should one of those signals end the game, or
+// null. A signal may reach any of the game's threads, so the handler reads
+// it as an atomic, which must then not take a lock.
+std::atomic<const char*> removed_if_ended{nullptr};
+static_assert(std::atomic<const char*>::is_always_lock_free);
+
+// Removes the hidden file, then ends the game by the signal as it would have
+// ended without the handler. Only calls that are safe in a handler: the
+// signal stays blocked until the handler returns, and then ends the game.
+void remove_and_end(int signal_number) {
+  if (const char* path = removed_if_ended.load()) ::unlink(path);
+  struct sigaction ending {};
+  ending.sa_handler = SIG_DFL;
+  sigemptyset(&ending.sa_mask);
+  ::sigaction(signal_number, &ending, nullptr);
+  ::raise(signal_number);
+}
+
+// While it lives, a signal that would end the game at once removes the file
+// given to arm() first. A signal that the game ignores (a game started with
+// nohup ignores a hangup) stays ignored, and one that the game handles
+// itself does not end it at once, so the file is removed as after any
+// failure. The game saves one copy at a time, so one file is enough.
+class RemovedIfEnded {
+ public:
+  RemovedIfEnded() {
+    struct sigaction handler {};
+    handler.sa_handler = remove_and_end;
+    sigemptyset(&handler.sa_mask);
+    // Two signals at once must not both run the handler.
+    for (const int signal_number : ENDING_SIGNALS) sigaddset(&handler.sa_mask, signal_number);
+    handler.sa_flags = SA_RESTART;
+    for (std::size_t i = 0; i < std::size(ENDING_SIGNALS); ++i) {
+      ::sigaction(ENDING_SIGNALS[i], nullptr, &previous_[i]);
+      installed_[i] = previous_[i].sa_handler == SIG_DFL && !(previous_[i].sa_flags & SA_SIGINFO);
+      if (installed_[i]) ::sigaction(ENDING_SIGNALS[i], &handler, nullptr);
+    }
+  }
+  RemovedIfEnded(const RemovedIfEnded&) = delete;
+  RemovedIfEnded& operator=(const RemovedIfEnded&) = delete;
+  ~RemovedIfEnded() {
+    disarm();
+    for (std::size_t i = 0; i < std::size(ENDING_SIGNALS); ++i) {
+      if (installed_[i]) ::sigaction(ENDING_SIGNALS[i], &previous_[i], nullptr);
+    }
+  }
+
+  // Armed before the file is made, so that no moment is left in which it
+  // exists unguarded. Should the name be taken already, a signal in the
+  // moment before the refusal would remove the other file: a name of eight
+  // random letters makes that as good as impossible.
+  void arm(const fs::path& path) {
+    disarm();
+    path_ = path.native();
+    removed_if_ended.store(path_.c_str());
+  }
+  void disarm() { removed_if_ended.store(nullptr); }
+
+ private:
+  std::string path_;  // never changed while armed
+  struct sigaction previous_[std::size(ENDING_SIGNALS)] {};
+  bool installed_[std::size(ENDING_SIGNALS)] {};
+};
+
+// ---------------------------------------------------------------------------
+// The new file.
+
+// The new contents of a file, written beside it and put in its place only
+// once every byte is known to be on the disk. Until then the old file is
+// untouched, and whatever fails, the new file is removed.
+//
+// The new file has no name while it is written (O_TMPFILE): should the game
+// be killed half way, by any signal or by a logout, the system frees it and
+// nothing is left. Whole and synced, it gets a short hidden name that is at
+// once renamed over the old file, since a name given to it cannot replace
+// one; in that moment a signal that ends the game removes it first. A new
+// file that replaces none is given its own name directly.
+//
+// Where the file system has no unnamed files (FAT, some FUSE and network
+// ones), the new file is written under the hidden name from the start, and
+// the signals that can be caught remove it before the game ends. SIGKILL
+// cannot be caught: a kill -9 in the middle of such a save leaves the
+// hidden file beside the target. Either way, a kill -9 in the moment
+// between the hidden name and the rename, two calls one right after the
+// other, leaves the whole new file under its hidden name: the system has no
+// call that gives a file a name in the place of another's.
 class Replacement {
  public:
   Replacement() = default;
@@ -267,27 +375,22 @@ class Replacement {
   }
 
   // Creates the new file in the folder of `target`: 0, or the errno of the
-  // failure. The name is short whatever the length of the target's, so a
-  // target whose name is as long as the system allows can be replaced too.
+  // failure.
   int create(const fs::path& target) {
     struct stat old {};
-    const bool replaces_a_file = ::stat(target.c_str(), &old) == 0;
+    replaces_a_file_ = ::stat(target.c_str(), &old) == 0;
     // Nobody else may read the new file before it has the old one's
     // permissions; a new file gets those that the user's umask gives.
-    const mode_t mode = replaces_a_file ? 0600 : 0666;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      const fs::path candidate = target.parent_path() / temporary_name();
-      Descriptor created(::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
-      if (created.get() < 0 && errno == EEXIST) continue;
-      if (created.get() < 0) return errno;
-      path_ = candidate;
-      fd_ = std::move(created);
-      // A file system without Unix permissions (a FAT stick) refuses this,
-      // and that alone must not stop the save.
-      if (replaces_a_file) ::fchmod(fd_.get(), old.st_mode & 0777);
-      return 0;
+    const mode_t mode = replaces_a_file_ ? 0600 : 0666;
+    // Any failure of the unnamed file is left to the named one to meet
+    // again, which then reports it in the same words as ever.
+    if (create_unnamed(target.parent_path(), mode) != 0) {
+      if (const int error = create_named(target.parent_path(), mode)) return error;
     }
-    return EEXIST;
+    // A file system without Unix permissions (a FAT stick) refuses this,
+    // and that alone must not stop the save.
+    if (replaces_a_file_) ::fchmod(fd_.get(), old.st_mode & 0777);
+    return 0;
   }
 
   int write(const char* data, std::size_t size) { return write_all(fd_.get(), data, size); }
@@ -296,13 +399,97 @@ class Replacement {
   // the place of `target`: 0, or the errno of the step that failed.
   int replace(const fs::path& target) {
     if (::fsync(fd_.get()) != 0 && !cannot_be_synced(errno)) return errno;
+    if (path_.empty()) return name_unnamed(target);
     if (const int error = fd_.close()) return error;
-    if (::rename(path_.c_str(), target.c_str()) != 0) return errno;
-    path_.clear();
-    return 0;
+    return rename_over(target);
   }
 
  private:
+  // The way to the unnamed file that links can name, as the system shows it
+  // to the process itself.
+  std::string own_path() const { return "/proc/self/fd/" + std::to_string(fd_.get()); }
+
+  // 0 with the unnamed file open, or the errno of the failure. Without
+  // /proc, or where it shows another file, it could never be given a name.
+  int create_unnamed(const fs::path& folder, mode_t mode) {
+    if (unnamed_files_refused) return EOPNOTSUPP;
+    Descriptor created(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+    if (created.get() < 0) return errno;
+    struct stat opened {};
+    struct stat named {};
+    fd_ = std::move(created);
+    if (::fstat(fd_.get(), &opened) != 0 || ::stat(own_path().c_str(), &named) != 0 ||
+        opened.st_dev != named.st_dev || opened.st_ino != named.st_ino) {
+      fd_ = Descriptor();
+      return ENOENT;
+    }
+    return 0;
+  }
+
+  // 0 with the new file open under a short hidden name of its own, or the
+  // errno of the failure. The name is short whatever the length of the
+  // target's, so a target whose name is as long as the system allows can be
+  // replaced too.
+  int create_named(const fs::path& folder, mode_t mode) {
+    guard_.emplace();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const fs::path candidate = folder / temporary_name();
+      guard_->arm(candidate);
+      Descriptor created(::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+      if (created.get() < 0) {
+        const int error = errno;
+        guard_->disarm();
+        if (error == EEXIST) continue;
+        return error;
+      }
+      path_ = candidate;
+      fd_ = std::move(created);
+      return 0;
+    }
+    return EEXIST;
+  }
+
+  // Gives the whole unnamed file a name: the target's own when it replaces
+  // no file, else a hidden one that is at once renamed over the target. 0,
+  // or the errno of the failure. The file is synced already, and the file
+  // systems that have unnamed files report nothing more at its close, which
+  // comes last: the rename follows the link without a step between them,
+  // since a kill -9 there would leave the new file whole under its hidden
+  // name.
+  int name_unnamed(const fs::path& target) {
+    // The target that was missing may have been made meanwhile; a name
+    // cannot replace it, so the file then goes the way of a replacement.
+    if (!replaces_a_file_) {
+      if (::linkat(AT_FDCWD, own_path().c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        sync_folder(target.parent_path());
+        return 0;
+      }
+      if (errno != EEXIST) return errno;
+    }
+    guard_.emplace();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const fs::path candidate = target.parent_path() / temporary_name();
+      guard_->arm(candidate);
+      if (::linkat(AT_FDCWD, own_path().c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        path_ = candidate;
+        return rename_over(target);
+      }
+      const int error = errno;
+      guard_->disarm();
+      if (error != EEXIST) return error;
+    }
+    return EEXIST;
+  }
+
+  // Puts the new file, under its hidden name, in the place of `target`: 0,
+  // or the errno of the failure.
+  int rename_over(const fs::path& target) {
+    if (::rename(path_.c_str(), target.c_str()) != 0) return errno;
+    path_.clear();
+    sync_folder(target.parent_path());
+    return 0;
+  }
+
   static fs::path temporary_name() {
     static constexpr char LETTERS[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::string name = ".dilizi-";
@@ -310,7 +497,11 @@ class Replacement {
     return name;
   }
 
-  fs::path path_;  // empty once it has replaced the target
+  // Declared first, so that it is still in force while the destructor
+  // removes the named file.
+  std::optional<RemovedIfEnded> guard_;
+  bool replaces_a_file_ = false;
+  fs::path path_;  // the new file's name while it has one of its own, else empty
   Descriptor fd_;
 };
 
@@ -345,6 +536,8 @@ class SignalIgnored {
 };
 
 }  // namespace
+
+void refuse_unnamed_files(bool refused) { unnamed_files_refused = refused; }
 
 std::optional<QString> save_copy(const QString& source, const QString& target_path) {
   const Destination destination = resolve_destination(target_path);

@@ -16,9 +16,13 @@ namespace dilizi {
 // are followed, and ".." climbs, as the system does when it opens the path.
 // A source or a target that is not a regular file, a loop of links, a target
 // that is the source itself or that may not be written, and a folder that
-// may not be written are refused before anything is written. Returns nothing
-// on success, else the reason in one line of Turkish: the path concerned and
-// one reason in the game's words, which call a folder "klasör" throughout.
+// may not be written are refused before anything is written. A save that a
+// signal ends half way, a logout or a kill -9 too, leaves no file behind:
+// the new file has no name until it is whole. Only on a file system without
+// such unnamed files (FAT, some FUSE and network ones) can a kill -9 leave
+// it, under a hidden name beside the target. Returns nothing on success,
+// else the reason in one line of Turkish: the path concerned and one reason
+// in the game's words, which call a folder "klasör" throughout.
 std::optional<QString> save_copy(const QString& source, const QString& target);
 
 }  // namespace dilizi
