@@ -96,9 +96,11 @@ deb: deb-deps
 	dpkg-buildpackage -us -uc -b
 	@echo "The package is in $(abspath ..)"
 
+# A field of debian/control begins with a capital: in the C locale, since
+# in Turkish [A-Z] leaves out I.
 deb-deps:
-	@tools/install-deps.sh $(DEB_PACKAGES) $$(sed -n '/^Build-Depends:/,/^[A-Z]/p' debian/control | \
-	  sed '1s/^Build-Depends://; /^[A-Z]/d; s/([^)]*)//g; s/,/ /g; s/debhelper-compat//')
+	@tools/install-deps.sh $(DEB_PACKAGES) $$(LC_ALL=C sed -n '/^Build-Depends:/,/^[A-Z]/p' debian/control | \
+	  LC_ALL=C sed '1s/^Build-Depends://; /^[A-Z]/d; s/([^)]*)//g; s/,/ /g; s/debhelper-compat//')
 
 run-deps:
 	@tools/install-deps.sh $(RUN_PACKAGES)
