@@ -18,7 +18,8 @@ MAKEFLAGS    += --no-print-directory
 # benchmarks and packaging checks need besides: `make run` installs only the
 # first. Node.js and Python from elsewhere serve as well as Debian's (whose
 # npm conflicts with other Node.js packagings), so those are installed only
-# when missing.
+# when missing. The packaging check makes the Turkish locale that it runs in
+# from the sources in locales.
 RUN_PACKAGES  := cmake make g++ pkg-config \
                  qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-urw-base35 fonts-noto-color-emoji
 # What dpkg-buildpackage needs besides the build dependencies of
@@ -28,7 +29,7 @@ DEB_PACKAGES  := dpkg-dev debhelper build-essential
 TEST_PACKAGES := $(RUN_PACKAGES) \
                  $(if $(shell command -v npm),,nodejs npm) $(if $(shell command -v python3),,python3) \
                  libgtest-dev libgmock-dev libbenchmark-dev libicu-dev qt6-base-private-dev \
-                 xvfb x11-utils xauth desktop-file-utils appstream lintian \
+                 xvfb x11-utils xauth desktop-file-utils appstream lintian locales \
                  dbus at-spi2-core python3-pyatspi openbox weston qt6-wayland \
                  $(DEB_PACKAGES) man-db
 # libFuzzer comes with clang's runtime libraries.
@@ -95,9 +96,11 @@ deb: deb-deps
 	dpkg-buildpackage -us -uc -b
 	@echo "The package is in $(abspath ..)"
 
+# A field of debian/control begins with a capital: in the C locale, since
+# in Turkish [A-Z] leaves out I.
 deb-deps:
-	@tools/install-deps.sh $(DEB_PACKAGES) $$(sed -n '/^Build-Depends:/,/^[A-Z]/p' debian/control | \
-	  sed '1s/^Build-Depends://; /^[A-Z]/d; s/([^)]*)//g; s/,/ /g; s/debhelper-compat//')
+	@tools/install-deps.sh $(DEB_PACKAGES) $$(LC_ALL=C sed -n '/^Build-Depends:/,/^[A-Z]/p' debian/control | \
+	  LC_ALL=C sed '1s/^Build-Depends://; /^[A-Z]/d; s/([^)]*)//g; s/,/ /g; s/debhelper-compat//')
 
 run-deps:
 	@tools/install-deps.sh $(RUN_PACKAGES)

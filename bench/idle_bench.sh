@@ -26,14 +26,16 @@ xvfb_pid=$!
 sleep 2
 [ -S "$work/runtime/idle-bench" ] && [ -s "$work/display" ] || { echo "idle_bench: a display did not start" >&2; exit 1; }
 
-# idle PLATFORM: one run; prints "CPU_MS PAINTS" per 10 s.
+# idle PLATFORM: one run; prints "CPU_MS PAINTS" per 10 s. The figures are
+# written and read in the C locale: in Turkish awk writes 1,5 for 1.5, which
+# sort -n and printf then misread.
 idle() {
   if [ "$1" = wayland ]; then
     set -- env XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY=idle-bench QT_QPA_PLATFORM=wayland
   else
     set -- env -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work/runtime" DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
   fi
-  "$@" "$probe" "$SPAN_MS" | awk '$1 == "idle" { printf "%.1f %.1f\n", $2 / 1e6 * 1e10 / $3, $4 * 1e10 / $3 }'
+  "$@" "$probe" "$SPAN_MS" | LC_ALL=C awk '$1 == "idle" { printf "%.1f %.1f\n", $2 / 1e6 * 1e10 / $3, $4 * 1e10 / $3 }'
 }
 
 : >"$work/runs"
@@ -47,10 +49,10 @@ while [ "$pair" -lt "$pairs" ]; do
 done
 
 median() {  # median COLUMN
-  sort -n -k "$1" "$work/runs" | awk -v c="$1" '{ v[NR] = $c } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+  LC_ALL=C sort -n -k "$1" "$work/runs" | LC_ALL=C awk -v c="$1" '{ v[NR] = $c } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
-ratio_median=$(awk '{ print $1 / $3 }' "$work/runs" | sort -n |
-  awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }')
+ratio_median=$(LC_ALL=C awk '{ print $1 / $3 }' "$work/runs" | LC_ALL=C sort -n |
+  LC_ALL=C awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }')
 echo "The main screen at rest, per 10 s of wall time, $pairs pairs"
 printf '%-10s %12s %12s %8s\n' median Wayland X11 ratio
 printf '%-10s %9s ms %9s ms %7.2fx\n' "CPU time" "$(median 1)" "$(median 3)" "$ratio_median"

@@ -90,7 +90,9 @@ done
 program=$work/unpacked/usr/lib/dilizi/dilizi
 imports=$(objdump -T "$program")
 echo "$imports" | grep -qw __stack_chk_fail || fail "the program has no stack protector"
-echo "$imports" | grep -q '__[a-z]*_chk\b' || fail "the program calls no fortified function"
+# In the C locale [a-z] is the 26 letters; in Turkish or Azerbaijani it
+# leaves out i, and __printf_chk goes unseen.
+echo "$imports" | LC_ALL=C grep -q '__[a-z]*_chk\b' || fail "the program calls no fortified function"
 ! readelf -S "$program" | grep -q '\.comment' || fail "the packaged program keeps its .comment section"
 [ -z "$(objdump -h "$program" | grep debug_info)" ] || fail "the packaged program is not stripped"
 
