@@ -106,7 +106,7 @@ class AccessibleLineEdit : public QAccessibleWidget,
 
   QString text(QAccessible::Text kind) const override {
     QString said;
-    if (kind == QAccessible::Value) said = readable_text();
+    if (kind == QAccessible::Value) said = shown_value();
     if (said.isEmpty()) said = QAccessibleWidget::text(kind);
     // What the field asks for, where nothing else describes it.
     if (said.isEmpty() && kind == QAccessible::Description) said = line_edit()->placeholderText();
@@ -123,11 +123,8 @@ class AccessibleLineEdit : public QAccessibleWidget,
 
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
-    if (line_edit()->isReadOnly()) {
-      state.readOnly = true;
-    } else {
-      state.editable = true;
-    }
+    state.editable = true;  // a kind of field, as Qt tells it, read-only or not
+    state.readOnly = line_edit()->isReadOnly();
     if (line_edit()->echoMode() != QLineEdit::Normal) state.passwordEdit = true;
     state.selectableText = true;
     return state;
@@ -152,10 +149,10 @@ class AccessibleLineEdit : public QAccessibleWidget,
     return {};
   }
   QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {
-    return QAccessibleTextInterface::textBeforeOffset(at(offset), boundary, start, end);
+    return told(QAccessibleTextInterface::textBeforeOffset(at(offset), boundary, start, end), start, end);
   }
   QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {
-    return QAccessibleTextInterface::textAfterOffset(at(offset), boundary, start, end);
+    return told(QAccessibleTextInterface::textAfterOffset(at(offset), boundary, start, end), start, end);
   }
   QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {
     // No word or sentence lies at the end of the text, and Qt, asked for
@@ -166,7 +163,7 @@ class AccessibleLineEdit : public QAccessibleWidget,
       *start = *end = length;
       return {};
     }
-    return QAccessibleTextInterface::textAtOffset(at(offset), boundary, start, end);
+    return told(QAccessibleTextInterface::textAtOffset(at(offset), boundary, start, end), start, end);
   }
 
   // The cursor and the selection.
@@ -231,6 +228,25 @@ class AccessibleLineEdit : public QAccessibleWidget,
   // None of a password's text is told.
   QString readable_text() const {
     return line_edit()->echoMode() == QLineEdit::Normal ? line_edit()->text() : QString();
+  }
+  // The value as a listener hears it: a password as one star a letter.
+  QString shown_value() const {
+    switch (line_edit()->echoMode()) {
+      case QLineEdit::Normal:
+        return line_edit()->text();
+      case QLineEdit::NoEcho:
+        return {};
+      default:
+        return QString(line_edit()->text().size(), u'*');
+    }
+  }
+  // Where no word or sentence comes before the offset, Qt's answer is half
+  // made: nothing, from -1 to the start of the text. Nothing is told as
+  // lying from -1 to -1, as Qt documents it.
+  static QString told(const QString& text, int* start, int* end) {
+    if (*start >= 0 && *end >= 0) return text;
+    *start = *end = -1;
+    return {};
   }
   // Screen readers name the cursor's place -2, and the end of the text -1.
   int at(int offset) const {
