@@ -345,6 +345,9 @@ void LineEditAccessTest::plainLineEditAnswersAsQtsOwnFace() {
   QAccessibleInterface* qts = QAccessible::queryAccessibleInterface(qts_->edit);
   QAccessibleInterface* ours = QAccessible::queryAccessibleInterface(ours_field.edit);
   QCOMPARE(ours->role(), qts->role());
+  QCOMPARE(ours->childCount(), qts->childCount());
+  QVERIFY(ours->actionInterface() && qts->actionInterface());
+  QCOMPARE(ours->actionInterface()->actionNames(), qts->actionInterface()->actionNames());
   for (const auto kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
     QCOMPARE(ours->text(kind), qts->text(kind));
   }
