@@ -3,10 +3,15 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QLineEdit>
 #include <QMetaObject>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QValidator>
+
+#include <algorithm>
 
 #include "color_button.h"
 #include "guess_entry.h"
@@ -72,41 +77,55 @@ class AccessibleLabel final : public QAccessibleWidget {
   Label* label() const { return static_cast<Label*>(widget()); }
 };
 
-// The guess entry as a screen reader meets it: an editable text, as Qt's
-// own line edit is. Its name and its card are read from the entry whenever
-// they are asked for, and the entry announces no change of them before it
-// has the focus: a screen reader takes the first event that it hears of a
-// new object for the moment that the object comes into focus.
-class AccessibleGuessEntry final : public QAccessibleWidget,
-                                   public QAccessibleTextInterface,
-                                   public QAccessibleEditableTextInterface {
+// Where `offset` lies in a text of `length` characters, as a careful widget
+// takes it: before the start is the start, past the end the end.
+int clamped(int offset, int length) { return std::clamp(offset, 0, length); }
+
+// Every line edit of the game as a screen reader meets it, the fields of
+// Qt's own dialogs among them: an editable text, named by its accessible
+// name or its label, answering what Qt's own face for a line edit answers.
+// Qt's own face is not public, and it fails in two ways that this one
+// mends. Asked for the word or the sentence at the end of the text, Qt's
+// QAccessibleTextInterface::textAtOffset (Qt 6.4 and 6.8) steps past the
+// end in search of the item's end, finds no boundary there and searches on
+// for ever: the game hung at full load whenever a screen reader asked for
+// the word at the cursor after the last letter typed, in the guess entry or
+// in the save dialog's file name. And Qt's face edits at any offset it is
+// given: past the end, QString pads the text with spaces up to the offset,
+// and at the largest one allocates gigabytes. Here every offset is taken
+// into the text first, and an edit passes the same gate as every other
+// door of the window.
+class AccessibleLineEdit : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface {
  public:
-  explicit AccessibleGuessEntry(GuessEntry* entry) : QAccessibleWidget(entry, QAccessible::EditableText) {
+  explicit AccessibleLineEdit(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {
     addControllingSignal(QStringLiteral("textChanged(const QString&)"));
     addControllingSignal(QStringLiteral("returnPressed()"));
   }
 
   QString text(QAccessible::Text kind) const override {
-    switch (kind) {
-      case QAccessible::Name:
-        return entry()->spoken_name();
-      case QAccessible::Description:
-        return entry()->spoken_card();
-      case QAccessible::Value:
-        return entry()->displayText();
-      default:
-        return QAccessibleWidget::text(kind);
-    }
+    QString said;
+    if (kind == QAccessible::Value) said = shown_value();
+    if (said.isEmpty()) said = QAccessibleWidget::text(kind);
+    // What the field asks for, where nothing else describes it.
+    if (said.isEmpty() && kind == QAccessible::Description) said = line_edit()->placeholderText();
+    return said;
   }
 
   void setText(QAccessible::Text kind, const QString& text) override {
-    if (kind == QAccessible::Value) entry()->setText(text);
+    if (kind == QAccessible::Value) {
+      change_text(text);
+    } else {
+      QAccessibleWidget::setText(kind, text);
+    }
   }
 
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
-    state.editable = true;
-    state.readOnly = entry()->isReadOnly();
+    state.editable = true;  // a kind of field, as Qt tells it, read-only or not
+    state.readOnly = line_edit()->isReadOnly();
+    if (line_edit()->echoMode() != QLineEdit::Normal) state.passwordEdit = true;
     state.selectableText = true;
     return state;
   }
@@ -117,78 +136,163 @@ class AccessibleGuessEntry final : public QAccessibleWidget,
     return QAccessibleWidget::interface_cast(type);
   }
 
-  // The text, as the entry shows it.
+  // The text, as a listener may have it.
   QString text(int start, int end) const override {
-    return start > end ? QString() : entry()->displayText().mid(start, end - start);
+    const QString readable = readable_text();
+    const int from = clamped(start, int(readable.size()));
+    const int to = clamped(end, int(readable.size()));
+    return from < to ? readable.mid(from, to - from) : QString();
   }
-  int characterCount() const override { return int(entry()->displayText().size()); }
+  int characterCount() const override { return int(line_edit()->text().size()); }
   QString attributes(int offset, int* start, int* end) const override {
-    *start = *end = offset;  // a line edit has no text attributes
+    *start = *end = clamped(offset, characterCount());  // a line edit has no text attributes
     return {};
   }
   QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {
-    return QAccessibleTextInterface::textBeforeOffset(at(offset), boundary, start, end);
+    return told(QAccessibleTextInterface::textBeforeOffset(at(offset), boundary, start, end), start, end);
   }
   QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {
-    return QAccessibleTextInterface::textAfterOffset(at(offset), boundary, start, end);
+    return told(QAccessibleTextInterface::textAfterOffset(at(offset), boundary, start, end), start, end);
   }
   QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {
-    // No word or sentence lies at the end of the text. Qt 6.4, asked for
-    // one there, never returns: the game would hang whenever a screen
-    // reader asked for the word at the cursor after the last letter typed.
-    const int length = characterCount();
+    // No word or sentence lies at the end of the text, and Qt, asked for
+    // one there, never returns.
+    const int length = int(readable_text().size());
     if ((boundary == QAccessible::WordBoundary || boundary == QAccessible::SentenceBoundary) && length > 0 &&
         at(offset) == length) {
       *start = *end = length;
       return {};
     }
-    return QAccessibleTextInterface::textAtOffset(at(offset), boundary, start, end);
+    return told(QAccessibleTextInterface::textAtOffset(at(offset), boundary, start, end), start, end);
   }
 
   // The cursor and the selection.
-  int cursorPosition() const override { return entry()->cursorPosition(); }
-  void setCursorPosition(int position) override { entry()->setCursorPosition(position); }
-  int selectionCount() const override { return entry()->hasSelectedText() ? 1 : 0; }
+  int cursorPosition() const override { return line_edit()->cursorPosition(); }
+  void setCursorPosition(int position) override {
+    line_edit()->setCursorPosition(clamped(position, characterCount()));
+  }
+  int selectionCount() const override { return line_edit()->hasSelectedText() ? 1 : 0; }
   void selection(int index, int* start, int* end) const override {
     *start = *end = 0;
-    if (index != 0 || !entry()->hasSelectedText()) return;
-    *start = entry()->selectionStart();
-    *end = *start + int(entry()->selectedText().size());
+    if (index != 0 || !line_edit()->hasSelectedText()) return;
+    *start = line_edit()->selectionStart();
+    *end = *start + int(line_edit()->selectedText().size());
   }
   void addSelection(int start, int end) override { setSelection(0, start, end); }
   void removeSelection(int index) override {
-    if (index == 0) entry()->deselect();
+    if (index == 0) line_edit()->deselect();
   }
   void setSelection(int index, int start, int end) override {
-    if (index == 0) entry()->setSelection(start, end - start);
+    if (index != 0) return;
+    const int from = clamped(start, characterCount());
+    line_edit()->setSelection(from, clamped(end, characterCount()) - from);
   }
   void scrollToSubstring(int start, int end) override {
-    entry()->setCursorPosition(end);
-    entry()->setCursorPosition(start);
+    line_edit()->setCursorPosition(clamped(end, characterCount()));
+    line_edit()->setCursorPosition(clamped(start, characterCount()));
   }
 
   // Where a character is on the screen, for a magnifier or a review by
-  // mouse.
+  // mouse. Qt tells where its text cursor is drawn, from 5 pixels before
+  // the cursor's place, rounded to whole pixels; a character lies as far
+  // from the cursor as the text between them is wide.
+  QRect characterRect(int offset) const override {
+    const QString shown = line_edit()->displayText();
+    if (offset < 0 || offset >= shown.size()) return {};
+    const QFontMetricsF metrics(line_edit()->font());
+    const QRect cursor = line_edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const qreal text_start = cursor.x() + 5 - qRound(metrics.horizontalAdvance(shown.left(line_edit()->cursorPosition())));
+    const QRectF rect(text_start + metrics.horizontalAdvance(shown.left(offset)), cursor.y(),
+                      metrics.horizontalAdvance(shown.mid(offset, 1)), metrics.height());
+    return rect.toAlignedRect().translated(line_edit()->mapToGlobal(QPoint(0, 0)));
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    return line_edit()->cursorPositionAt(line_edit()->mapFromGlobal(point));
+  }
+
+  // Editing, as a screen reader's user may ask for it.
+  void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+  void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+  void replaceText(int start, int end, const QString& text) override {
+    const QString old_text = line_edit()->text();
+    const int from = clamped(start, int(old_text.size()));
+    const int to = clamped(end, int(old_text.size()));
+    if (from > to) return;
+    change_text(QString(old_text).replace(from, to - from, text));
+  }
+
+ protected:
+  QLineEdit* line_edit() const { return static_cast<QLineEdit*>(widget()); }
+
+ private:
+  // None of a password's text is told.
+  QString readable_text() const {
+    return line_edit()->echoMode() == QLineEdit::Normal ? line_edit()->text() : QString();
+  }
+  // The value as a listener hears it: a password as one star a letter.
+  QString shown_value() const {
+    switch (line_edit()->echoMode()) {
+      case QLineEdit::Normal:
+        return line_edit()->text();
+      case QLineEdit::NoEcho:
+        return {};
+      default:
+        return QString(line_edit()->text().size(), u'*');
+    }
+  }
+  // Where no word or sentence comes before the offset, Qt's answer is half
+  // made: nothing, from -1 to the start of the text. Nothing is told as
+  // lying from -1 to -1, as Qt documents it.
+  static QString told(const QString& text, int* start, int* end) {
+    if (*start >= 0 && *end >= 0) return text;
+    *start = *end = -1;
+    return {};
+  }
+  // Screen readers name the cursor's place -2, and the end of the text -1.
+  int at(int offset) const {
+    if (offset == -2) return cursorPosition();
+    return offset == -1 ? characterCount() : clamped(offset, characterCount());
+  }
+  // An edit of a field that the player could not type into now, behind a
+  // dialog, read-only or refused by its validator, changes nothing.
+  void change_text(const QString& text) {
+    QLineEdit* edit = line_edit();
+    if (edit->isReadOnly() || !edits_allowed(edit)) return;
+    QString checked = text;
+    int position = 0;
+    if (edit->validator() && edit->validator()->validate(checked, position) == QValidator::Invalid) return;
+    edit->setText(text);
+  }
+};
+
+// The guess entry as a screen reader meets it: a line edit named and
+// described by the card on show, read from the entry whenever they are
+// asked for. The entry announces no change of them before it has the
+// focus: a screen reader takes the first event that it hears of a new
+// object for the moment that the object comes into focus.
+class AccessibleGuessEntry final : public AccessibleLineEdit {
+ public:
+  explicit AccessibleGuessEntry(GuessEntry* entry) : AccessibleLineEdit(entry) {}
+
+  QString text(QAccessible::Text kind) const override {
+    switch (kind) {
+      case QAccessible::Name:
+        return entry()->spoken_name();
+      case QAccessible::Description:
+        return entry()->spoken_card();
+      default:
+        return AccessibleLineEdit::text(kind);
+    }
+  }
+  using AccessibleLineEdit::text;
+
   QRect characterRect(int offset) const override {
     const QRect rect = entry()->character_rect(offset);
     return rect.isEmpty() ? rect : rect.translated(entry()->mapToGlobal(QPoint(0, 0)));
   }
-  int offsetAtPoint(const QPoint& point) const override { return entry()->cursorPositionAt(entry()->mapFromGlobal(point)); }
-
-  // Editing, as a screen reader's user may ask for it.
-  void deleteText(int start, int end) override { entry()->setText(entry()->text().remove(start, end - start)); }
-  void insertText(int offset, const QString& text) override { entry()->setText(entry()->text().insert(offset, text)); }
-  void replaceText(int start, int end, const QString& text) override {
-    entry()->setText(entry()->text().replace(start, end - start, text));
-  }
 
  private:
   GuessEntry* entry() const { return static_cast<GuessEntry*>(widget()); }
-  // Screen readers name the cursor's place -2, and the end of the text -1.
-  int at(int offset) const {
-    if (offset == -2) return cursorPosition();
-    return offset == -1 ? characterCount() : offset;
-  }
 };
 
 // Tells a screen reader what a widget says (its description, or its name
@@ -224,6 +328,11 @@ QAccessibleInterface* make_interface(const QString& class_name, QObject* object)
   // a colour button is answered here under the name of its base, `Label`.
   if (class_name == QLatin1String(GuessEntry::staticMetaObject.className())) {
     if (auto* entry = qobject_cast<GuessEntry*>(object)) return new AccessibleGuessEntry(entry);
+  }
+  // Every other line edit, the fields of Qt's own dialogs among them.
+  if (class_name == QLatin1String(QLineEdit::staticMetaObject.className())) {
+    auto* edit = qobject_cast<QLineEdit*>(object);
+    if (edit && !qobject_cast<GuessEntry*>(edit)) return new AccessibleLineEdit(edit);
   }
   if (class_name == QLatin1String(Label::staticMetaObject.className())) {
     if (auto* label = qobject_cast<Label*>(object)) return new AccessibleLabel(label);

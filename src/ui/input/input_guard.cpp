@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWidget>
 
 #include <algorithm>
 #include <optional>
@@ -213,6 +214,13 @@ InputGuard& guard() {
 bool input_guard_drops(QObject* receiver, QEvent* event) { return guard().drops(receiver, event); }
 
 bool commands_allowed() { return guard().commands_allowed(); }
+
+bool edits_allowed(const QWidget* widget) {
+  if (commands_allowed()) return true;
+  if (!widget) return false;
+  const QWidget* window = widget->window();
+  return window == QApplication::activeModalWidget() || window == QApplication::activePopupWidget();
+}
 
 void run_command(const std::function<void()>& command) {
   if (command && commands_allowed()) command();

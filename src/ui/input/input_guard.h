@@ -23,6 +23,7 @@
 #include <functional>
 
 class QObject;
+class QWidget;
 
 namespace dilizi {
 
@@ -33,6 +34,11 @@ bool input_guard_drops(QObject* receiver, QEvent* event);
 // Whether a command of the window may run now: no modal dialog and no popup
 // menu is open.
 bool commands_allowed();
+
+// Whether a screen reader's edit may change the text of `widget` now:
+// whenever commands are allowed, and while a modal dialog or a popup waits,
+// only inside the one that waits, whose own fields work as ever.
+bool edits_allowed(const QWidget* widget);
 
 // Runs `command`, a command of the window, when commands are allowed, and
 // drops it otherwise.
