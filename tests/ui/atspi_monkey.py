@@ -114,8 +114,8 @@ class Monkey:
         self.stop_game()
         self.running, _ = start(self.program, self.log)
         self.starts += 1
-        app = wait_for("the application on the accessibility bus", application)
-        self.frame = wait_for("the program's window", lambda: app[0])
+        self.app = wait_for("the application on the accessibility bus", application)
+        self.frame = wait_for("the program's window", lambda: self.app[0])
         self.wait_showing(pyatspi.ROLE_PUSH_BUTTON, "Oyna")
 
     def stop_game(self):
@@ -392,12 +392,19 @@ class Monkey:
 
     def act_everywhere(self, stop):
         """Every action of every object on show, each once, and the stop
-        reached again after each."""
+        reached again after each. The objects are found again by their
+        place in the tree, which is cheaper than walking it again."""
+        keys = []
         asked, done = set(), set()
         names = {}
 
         def act_once():
-            for key, acc in self.walk():
+            if not keys:
+                keys.extend(key for key, _ in self.walk() if key)
+            for key in keys:
+                acc = self.resolve(key)
+                if acc is None:
+                    continue
                 what = "%s on %s" % (describe(acc), stop.name)
                 if key not in asked:
                     asked.add(key)
@@ -424,6 +431,15 @@ class Monkey:
                     self.reach(stop)
 
         self.guarded(stop, work)
+
+    def resolve(self, key):
+        """The object at `key` of a walk, if the tree still has it there."""
+        acc = self.app
+        for role, name, index in key:
+            acc = self.call("child %d of %s" % (index, describe(acc)), Atspi.Accessible.get_child_at_index, acc, index)
+            if acc is None or acc.getRole() != role or acc.name != name:
+                return None
+        return acc
 
     # Finding the way ---------------------------------------------------
 
