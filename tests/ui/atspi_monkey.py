@@ -23,6 +23,7 @@ usage: atspi_monkey.py PROGRAM WORD_POOL_DATA_CPP LOG
 
 import os
 import re
+import shutil
 import stat
 import sys
 import tempfile
@@ -669,6 +670,7 @@ def main():
     if reports:
         monkey.find_finding("the program printed a sanitizer's report: " + reports[0])
     addresses = open(opened).read().split() if os.path.exists(opened) else []
+    shutil.rmtree(browser)
     print("the links opened %s" % addresses)
     if not addresses:
         monkey.find_finding("pressing the links opened no address")
