@@ -272,7 +272,11 @@ class Monkey:
             for granularity_name, granularity in GRANULARITIES:
                 self.call("Text.getStringAtOffset(%d, %s) of %s" % (offset, granularity_name, what),
                           text.get_string_at_offset, acc, offset, granularity)
-        for start_offset, end_offset in ((0, length), (-1, BIGGEST), (length, 0)):
+        # No range ends far past the text: Qt's bridge itself (6.4 and 6.8)
+        # asks the widget for every offset up to the range's end, however
+        # far, so that a range up to 2^31-1 keeps even a plain line edit
+        # busy for good, whatever the widget answers.
+        for start_offset, end_offset in ((0, length), (-1, length + 1), (0, -1), (length, 0)):
             self.call("Text.getRangeExtents(%d, %d) of %s" % (start_offset, end_offset, what),
                       text.get_range_extents, acc, start_offset, end_offset, SCREEN)
         for x, y in ((0, 0), (-1, -1), (BIGGEST, BIGGEST)):
