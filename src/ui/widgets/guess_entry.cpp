@@ -12,6 +12,7 @@
 #include <QStyleHints>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -41,6 +42,45 @@ class NoTextCursorStyle final : public QProxyStyle {
     return metric == PM_TextCursorWidth ? 0 : QProxyStyle::pixelMetric(metric, option, widget);
   }
 };
+
+// A beginning of the text is measured with this many characters before the
+// last few that it adds to a shorter one, and not with all of them: how a
+// character is shaped, and so how wide it is, depends on the characters
+// near it alone.
+constexpr qsizetype MEASURING_CONTEXT = 32;
+
+// QFontMetricsF measures a text only as far as this separator of a
+// string's variants.
+constexpr QChar VARIANTS_SEPARATOR(0x9C);
+
+// Where the first character that sets the direction of `text` stands, as Qt
+// finds it (passing over isolated runs), and whether that is right to left;
+// -1 where no character does.
+std::pair<qsizetype, bool> first_strong_character(const QString& text) {
+  int isolates = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    switch (text[i].direction()) {
+      case QChar::DirLRI:
+      case QChar::DirRLI:
+      case QChar::DirFSI:
+        ++isolates;
+        break;
+      case QChar::DirPDI:
+        if (isolates > 0) --isolates;
+        break;
+      case QChar::DirL:
+        if (isolates == 0) return {i, false};
+        break;
+      case QChar::DirR:
+      case QChar::DirAL:
+        if (isolates == 0) return {i, true};
+        break;
+      default:
+        break;
+    }
+  }
+  return {-1, false};
+}
 
 // One for each application, which goes with it: a later application, as a
 // test may make, makes its own.
@@ -137,12 +177,60 @@ qreal GuessEntry::text_start(qreal advance_to_cursor) const {
   return cursorRect().x() + 5 - qRound(advance_to_cursor);
 }
 
-QRect GuessEntry::character_rect(int offset) const {
+GuessEntry::Measured& GuessEntry::measured() const {
   const QString shown = displayText();
-  if (offset < 0 || offset >= shown.size()) return {};
-  const QFontMetricsF metrics(font());
-  const qreal x = text_start(advance_to_cursor()) + metrics.horizontalAdvance(shown.left(offset));
-  return QRectF(x, cursorRect().y(), metrics.horizontalAdvance(shown.mid(offset, 1)), metrics.height()).toAlignedRect();
+  // A text that shares the measured one's characters is that text.
+  const bool same_text = shown.constData() == measured_.text.constData() || shown == measured_.text;
+  const QFont now = font();
+  if (!same_text || now != measured_.font) measured_ = Measured{.text = shown, .font = now, .cursor = -1, .advance_to_cursor = 0, .prefix_advances = {}};
+  const int cursor = cursorPosition();
+  if (cursor != measured_.cursor) {
+    measured_.cursor = cursor;
+    measured_.advance_to_cursor = advance_to_cursor();
+  }
+  return measured_;
+}
+
+qreal GuessEntry::prefix_advance(Measured& measured, qsizetype length) const {
+  // Each beginning measured on its own, as QFontMetricsF would measure
+  // text.left(length), is as wide as a shorter one plus the difference that
+  // the characters it adds make to a window of the text ending with them:
+  // the characters before the window change nothing in that difference. The
+  // windows of each run of MEASURING_CONTEXT lengths share one start, at
+  // least MEASURING_CONTEXT characters before them, so that each length
+  // costs one measure of a few dozen characters.
+  const QString& text = measured.text;
+  QList<qreal>& known = measured.prefix_advances;
+  if (known.isEmpty()) known << 0;
+  // Past the separator, a beginning measures as far as the separator.
+  const qsizetype separator = text.indexOf(VARIANTS_SEPARATOR);
+  if (separator >= 0) length = std::min(length, separator + 1);
+  const QFontMetricsF metrics(measured.font);
+  const auto [strong, right_to_left] = first_strong_character(text);
+  while (known.size() <= length) {
+    const qsizetype run_start = (known.size() - 1) / MEASURING_CONTEXT * MEASURING_CONTEXT;
+    const qsizetype from = std::max<qsizetype>(0, run_start - MEASURING_CONTEXT);
+    // The window keeps the direction that the characters before it give the
+    // whole beginning.
+    const QString window_lead = strong >= 0 && strong < from ? QString(right_to_left ? QChar(0x200F) : QChar(0x200E))
+                                                             : QString();
+    const auto window = [&](qsizetype end) {
+      return metrics.horizontalAdvance(window_lead + text.mid(from, end - from));
+    };
+    const qreal before_window = known[run_start] - window(run_start);
+    const qsizetype run_end = std::min(run_start + MEASURING_CONTEXT, length);
+    for (qsizetype end = known.size(); end <= run_end; ++end) known << before_window + window(end);
+  }
+  return known[length];
+}
+
+QRect GuessEntry::character_rect(int offset) const {
+  Measured& now = measured();
+  if (offset < 0 || offset >= now.text.size()) return {};
+  const QFontMetricsF metrics(now.font);
+  const qreal x = text_start(now.advance_to_cursor) + prefix_advance(now, offset);
+  return QRectF(x, cursorRect().y(), metrics.horizontalAdvance(now.text.mid(offset, 1)), metrics.height())
+      .toAlignedRect();
 }
 
 bool GuessEntry::text_cursor_drawn() const {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QBasicTimer>
+#include <QFont>
 #include <QLineEdit>
 #include <QList>
+#include <QString>
 
 #include <optional>
 
@@ -41,7 +43,10 @@ class GuessEntry : public QLineEdit {
   void take_focus(const QString& guess);
 
   // Where the character at `offset` of the shown text is drawn, in the
-  // entry's own coordinates; empty past the end of the text.
+  // entry's own coordinates; empty past the end of the text. A screen
+  // reader asks for every character of a range in turn: the widths of the
+  // text before each are measured once for the text, font and cursor on
+  // show, not again for every character.
   QRect character_rect(int offset) const;
 
   // The entry's standard context menu with the "Türkçe harfler" submenu; the
@@ -71,7 +76,23 @@ class GuessEntry : public QLineEdit {
   // Whether the text cursor is drawn at this moment of its blinking.
   bool text_cursor_drawn() const;
 
+  // The widths of the shown text's beginnings, as QFontMetricsF measures
+  // each beginning on its own, and the x where the text starts: kept while
+  // the text, font and cursor stay as they were measured.
+  struct Measured {
+    QString text;
+    QFont font;
+    int cursor = -1;
+    qreal advance_to_cursor = 0;
+    QList<qreal> prefix_advances;  // [k]: the advance of text.left(k), measured so far
+  };
+  // The measures of the shown text, afresh if it has changed since.
+  Measured& measured() const;
+  // The advance of the shown text's first `length` characters.
+  qreal prefix_advance(Measured& measured, qsizetype length) const;
+
   QList<QAction*> letter_actions_;
+  mutable Measured measured_;
   QString spoken_card_;
   std::optional<QString> waiting_guess_;
   QBasicTimer blink_;
