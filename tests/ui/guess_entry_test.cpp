@@ -278,6 +278,8 @@ void GuessEntryTest::characterRectsStayAsWhenEachBeginningWasMeasuredAfresh_data
         << QStringLiteral("c\u0327ig\u0306 I\u0307zmir x\u0301\u0323\u0308y") << family << true;
     QTest::newRow("emoji" + in) << QStringLiteral("elma 😀 armut 👍🏽 👨‍👩‍👧 🇹🇷 x") << family << true;
     QTest::newRow("bidi" + in) << QStringLiteral("abc שלום עולם def مرحبا بالعالم 123 kelime") << family << true;
+    QTest::newRow("tabs" + in) << QStringLiteral("el\tma\t\tarmut\t") + repeated(QStringLiteral("a\tbc "), 100) << family
+                               << true;
     QTest::newRow("separator of variants" + in) << QStringLiteral("elma\u009Carmut") << family << true;
     // Longer than the few dozen characters that each width is measured in.
     QTest::newRow("long turkish" + in) << repeated(turkish, 300) << family << true;
@@ -288,8 +290,10 @@ void GuessEntryTest::characterRectsStayAsWhenEachBeginningWasMeasuredAfresh_data
     QTest::newRow("digits, then right to left" + in)
         << repeated(QStringLiteral("1234 "), 100) + repeated(QStringLiteral("مرحبا (بالعالم) "), 100) << family << true;
     // Past the length at which Qt cuts a text into separately shaped parts.
-    QTest::newRow("kerning pairs, 5000" + in) << repeated(QStringLiteral("AVATAR Tavuk WAVE ffi "), 5000) << family
-                                              << false;
+    QTest::newRow("kerning pairs, 10000" + in) << repeated(QStringLiteral("AVATAR Tavuk WAVE ffi "), 10000)
+                                               << family << false;
+    QTest::newRow("greek, then kerning pairs, 10000" + in)
+        << QStringLiteral("αβγ ") + repeated(QStringLiteral("AVATAR Tavuk WAVE ffi "), 9996) << family << false;
   }
 }
 
@@ -308,14 +312,10 @@ void GuessEntryTest::characterRectsStayAsWhenEachBeginningWasMeasuredAfresh() {
   if (all_offsets) {
     offsets = every_offset(text);
   } else {
-    for (int offset = 4000; offset < std::min(length, 4200); ++offset) offsets << offset;
-    for (int offset = 0; offset < length; offset += 97) offsets << offset;
-  }
-  // Qt shapes the first 4096 characters of a run of one script apart from
-  // the rest, and the measuring windows do not know where its parts begin:
-  // a pair kerned across that cut is measured kerned.
-  if (family == QStringLiteral("DejaVu Sans") && length > 4096) {
-    QEXPECT_FAIL("", "a kerned pair across Qt's cut at 4096 characters", Abort);
+    // About where Qt cuts the text.
+    for (int offset = 4080; offset < std::min(length, 4120); ++offset) offsets << offset;
+    for (int offset = 8180; offset < std::min(length, 8220); ++offset) offsets << offset;
+    for (int offset = 0; offset < length; offset += 499) offsets << offset;
   }
   for (const int cursor : {length, 0, length / 2}) {
     entry()->setCursorPosition(cursor);

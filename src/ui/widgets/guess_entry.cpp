@@ -23,6 +23,102 @@
 
 namespace dilizi {
 
+// A beginning of a text, measured on its own, is as wide as a shorter one
+// plus the difference that the characters it adds make to a window of the
+// text that ends with them: how a character is shaped, and so how wide it
+// is, depends on the characters near it alone. Each beginning is measured
+// so, in a window of a few dozen characters, and not with all the text
+// before it.
+//
+// Qt shapes the parts of a text apart where it cuts it, among other places
+// after 4096 characters of one script; a window that spans such a cut
+// measures the text as if it were not there. Every 4096 characters, and
+// where the measured beginnings end, a beginning is measured whole: where
+// the two disagree, the first that disagrees, found by halving, is taken
+// for the cut, and the windows after it start there. Two such cuts lie at
+// least 4096 characters apart.
+class GuessEntry::Beginnings {
+ public:
+  Beginnings(const QString& text, const QFont& font);
+
+  bool measures(const QString& text, const QFont& font) const {
+    // A text that shares the measured one's characters is that text.
+    return (text.constData() == text_.constData() || text == text_) && font == font_;
+  }
+  const QString& text() const { return text_; }
+  const QFontMetricsF& metrics() const { return metrics_; }
+  // The width of text().left(length).
+  qreal advance(qsizetype length);
+
+ private:
+  static constexpr qsizetype WINDOW = 32;
+  static constexpr qsizetype CHECKED_EVERY = 4096;
+
+  qreal measured_whole(qsizetype length) const { return metrics_.horizontalAdvance(text_.left(length)); }
+  // Measures by windows the beginnings up to `end`.
+  void measure_up_to(qsizetype end);
+  // Checks the beginnings after `checked`, up to `end`, against the whole.
+  void check(qsizetype checked, qsizetype end);
+
+  QString text_;
+  QFont font_;
+  QFontMetricsF metrics_;
+  // QFontMetricsF measures a text only as far as a separator of a string's
+  // variants: beginnings longer than this one measure as wide.
+  qsizetype longest_;
+  QList<qreal> known_{0};  // [k]: the width of text.left(k)
+  qsizetype last_cut_ = 0;
+};
+
+GuessEntry::Beginnings::Beginnings(const QString& text, const QFont& font)
+    : text_(text), font_(font), metrics_(font), longest_(text.size()) {
+  const qsizetype separator = text.indexOf(QChar(0x9C));
+  if (separator >= 0) longest_ = separator + 1;
+}
+
+qreal GuessEntry::Beginnings::advance(qsizetype length) {
+  length = std::min(length, longest_);
+  while (known_.size() <= length) {
+    const qsizetype checked = known_.size() - 1;
+    const qsizetype end = std::min(longest_, (checked / CHECKED_EVERY + 1) * CHECKED_EVERY);
+    measure_up_to(end);
+    check(checked, end);
+  }
+  return known_[length];
+}
+
+void GuessEntry::Beginnings::measure_up_to(qsizetype end) {
+  while (known_.size() <= end) {
+    // The lengths of each run of WINDOW share one window, which starts at
+    // least WINDOW characters before them, and never before a cut.
+    const qsizetype aligned = (known_.size() - 1) / WINDOW * WINDOW;
+    const qsizetype run_start = std::max(aligned, last_cut_);
+    const qsizetype from = std::max(run_start - WINDOW, last_cut_);
+    const auto window = [&](qsizetype to) { return metrics_.horizontalAdvance(text_.mid(from, to - from)); };
+    const qreal before_window = known_[run_start] - window(run_start);
+    const qsizetype run_end = std::min(aligned + WINDOW, end);
+    for (qsizetype to = known_.size(); to <= run_end; ++to) known_ << before_window + window(to);
+  }
+}
+
+void GuessEntry::Beginnings::check(qsizetype checked, qsizetype end) {
+  while (known_[end] != measured_whole(end)) {
+    // The beginning at `checked` is right, the one at `end` is not.
+    qsizetype right = checked;
+    qsizetype wrong = end;
+    while (wrong - right > 1) {
+      const qsizetype middle = right + (wrong - right) / 2;
+      (known_[middle] == measured_whole(middle) ? right : wrong) = middle;
+    }
+    // A disagreement that no cut explains stays.
+    if (right <= last_cut_) return;
+    last_cut_ = right;
+    known_.resize(right + 1);
+    measure_up_to(end);
+    checked = right;
+  }
+}
+
 namespace {
 
 // The letters that a keyboard without Turkish letters cannot type: first
@@ -43,45 +139,6 @@ class NoTextCursorStyle final : public QProxyStyle {
   }
 };
 
-// A beginning of the text is measured with this many characters before the
-// last few that it adds to a shorter one, and not with all of them: how a
-// character is shaped, and so how wide it is, depends on the characters
-// near it alone.
-constexpr qsizetype MEASURING_CONTEXT = 32;
-
-// QFontMetricsF measures a text only as far as this separator of a
-// string's variants.
-constexpr QChar VARIANTS_SEPARATOR(0x9C);
-
-// Where the first character that sets the direction of `text` stands, as Qt
-// finds it (passing over isolated runs), and whether that is right to left;
-// -1 where no character does.
-std::pair<qsizetype, bool> first_strong_character(const QString& text) {
-  int isolates = 0;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    switch (text[i].direction()) {
-      case QChar::DirLRI:
-      case QChar::DirRLI:
-      case QChar::DirFSI:
-        ++isolates;
-        break;
-      case QChar::DirPDI:
-        if (isolates > 0) --isolates;
-        break;
-      case QChar::DirL:
-        if (isolates == 0) return {i, false};
-        break;
-      case QChar::DirR:
-      case QChar::DirAL:
-        if (isolates == 0) return {i, true};
-        break;
-      default:
-        break;
-    }
-  }
-  return {-1, false};
-}
-
 // One for each application, which goes with it: a later application, as a
 // test may make, makes its own.
 QStyle* no_text_cursor_style() {
@@ -94,6 +151,8 @@ QStyle* no_text_cursor_style() {
 }
 
 }  // namespace
+
+GuessEntry::~GuessEntry() = default;
 
 GuessEntry::GuessEntry(QWidget* parent) : QLineEdit(parent) {
   setStyle(no_text_cursor_style());
@@ -177,59 +236,31 @@ qreal GuessEntry::text_start(qreal advance_to_cursor) const {
   return cursorRect().x() + 5 - qRound(advance_to_cursor);
 }
 
-GuessEntry::Measured& GuessEntry::measured() const {
+GuessEntry::Beginnings& GuessEntry::beginnings() const {
   const QString shown = displayText();
-  // A text that shares the measured one's characters is that text.
-  const bool same_text = shown.constData() == measured_.text.constData() || shown == measured_.text;
   const QFont now = font();
-  if (!same_text || now != measured_.font) measured_ = Measured{.text = shown, .font = now, .cursor = -1, .advance_to_cursor = 0, .prefix_advances = {}};
-  const int cursor = cursorPosition();
-  if (cursor != measured_.cursor) {
-    measured_.cursor = cursor;
-    measured_.advance_to_cursor = advance_to_cursor();
+  if (!beginnings_ || !beginnings_->measures(shown, now)) {
+    beginnings_ = std::make_unique<Beginnings>(shown, now);
+    measured_cursor_ = -1;
   }
-  return measured_;
+  return *beginnings_;
 }
 
-qreal GuessEntry::prefix_advance(Measured& measured, qsizetype length) const {
-  // Each beginning measured on its own, as QFontMetricsF would measure
-  // text.left(length), is as wide as a shorter one plus the difference that
-  // the characters it adds make to a window of the text ending with them:
-  // the characters before the window change nothing in that difference. The
-  // windows of each run of MEASURING_CONTEXT lengths share one start, at
-  // least MEASURING_CONTEXT characters before them, so that each length
-  // costs one measure of a few dozen characters.
-  const QString& text = measured.text;
-  QList<qreal>& known = measured.prefix_advances;
-  if (known.isEmpty()) known << 0;
-  // Past the separator, a beginning measures as far as the separator.
-  const qsizetype separator = text.indexOf(VARIANTS_SEPARATOR);
-  if (separator >= 0) length = std::min(length, separator + 1);
-  const QFontMetricsF metrics(measured.font);
-  const auto [strong, right_to_left] = first_strong_character(text);
-  while (known.size() <= length) {
-    const qsizetype run_start = (known.size() - 1) / MEASURING_CONTEXT * MEASURING_CONTEXT;
-    const qsizetype from = std::max<qsizetype>(0, run_start - MEASURING_CONTEXT);
-    // The window keeps the direction that the characters before it give the
-    // whole beginning.
-    const QString window_lead = strong >= 0 && strong < from ? QString(right_to_left ? QChar(0x200F) : QChar(0x200E))
-                                                             : QString();
-    const auto window = [&](qsizetype end) {
-      return metrics.horizontalAdvance(window_lead + text.mid(from, end - from));
-    };
-    const qreal before_window = known[run_start] - window(run_start);
-    const qsizetype run_end = std::min(run_start + MEASURING_CONTEXT, length);
-    for (qsizetype end = known.size(); end <= run_end; ++end) known << before_window + window(end);
+qreal GuessEntry::measured_advance_to_cursor() const {
+  const int cursor = cursorPosition();
+  if (cursor != measured_cursor_) {
+    measured_cursor_ = cursor;
+    measured_advance_to_cursor_ = advance_to_cursor();
   }
-  return known[length];
+  return measured_advance_to_cursor_;
 }
 
 QRect GuessEntry::character_rect(int offset) const {
-  Measured& now = measured();
-  if (offset < 0 || offset >= now.text.size()) return {};
-  const QFontMetricsF metrics(now.font);
-  const qreal x = text_start(now.advance_to_cursor) + prefix_advance(now, offset);
-  return QRectF(x, cursorRect().y(), metrics.horizontalAdvance(now.text.mid(offset, 1)), metrics.height())
+  Beginnings& shown = beginnings();
+  if (offset < 0 || offset >= shown.text().size()) return {};
+  const qreal x = text_start(measured_advance_to_cursor()) + shown.advance(offset);
+  return QRectF(x, cursorRect().y(), shown.metrics().horizontalAdvance(shown.text().mid(offset, 1)),
+                shown.metrics().height())
       .toAlignedRect();
 }
 

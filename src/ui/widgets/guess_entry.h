@@ -1,11 +1,10 @@
 #pragma once
 
 #include <QBasicTimer>
-#include <QFont>
 #include <QLineEdit>
 #include <QList>
-#include <QString>
 
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -25,6 +24,7 @@ class GuessEntry : public QLineEdit {
 
  public:
   explicit GuessEntry(QWidget* parent = nullptr);
+  ~GuessEntry() override;
 
   // Describes the entry by `spoken_card`, the card on show in words; a
   // listener hears it whenever the entry takes the focus, and at once if it
@@ -76,23 +76,19 @@ class GuessEntry : public QLineEdit {
   // Whether the text cursor is drawn at this moment of its blinking.
   bool text_cursor_drawn() const;
 
-  // The widths of the shown text's beginnings, as QFontMetricsF measures
-  // each beginning on its own, and the x where the text starts: kept while
-  // the text, font and cursor stay as they were measured.
-  struct Measured {
-    QString text;
-    QFont font;
-    int cursor = -1;
-    qreal advance_to_cursor = 0;
-    QList<qreal> prefix_advances;  // [k]: the advance of text.left(k), measured so far
-  };
-  // The measures of the shown text, afresh if it has changed since.
-  Measured& measured() const;
-  // The advance of the shown text's first `length` characters.
-  qreal prefix_advance(Measured& measured, qsizetype length) const;
+  // The widths of a text's beginnings, each as QFontMetricsF measures it on
+  // its own; defined with the entry.
+  class Beginnings;
+  // The beginnings of the shown text in the entry's font, measured afresh
+  // only when either has changed, and the advance of the text before the
+  // cursor.
+  Beginnings& beginnings() const;
+  qreal measured_advance_to_cursor() const;
 
   QList<QAction*> letter_actions_;
-  mutable Measured measured_;
+  mutable std::unique_ptr<Beginnings> beginnings_;
+  mutable int measured_cursor_ = -1;
+  mutable qreal measured_advance_to_cursor_ = 0;
   QString spoken_card_;
   std::optional<QString> waiting_guess_;
   QBasicTimer blink_;
