@@ -341,6 +341,27 @@ void GuessEntryTest::characterRectsFollowTheTextFontAndCursor() {
   QCOMPARE(first_wrong_offset(*entry(), every_offset(second)), -2);
   entry()->resize(entry()->width() / 2, entry()->height());
   QCOMPARE(first_wrong_offset(*entry(), every_offset(second)), -2);
+  entry()->setTextMargins(7, 3, 0, 0);
+  QCOMPARE(first_wrong_offset(*entry(), every_offset(second)), -2);
+  entry()->setFrame(!entry()->hasFrame());
+  QCOMPARE(first_wrong_offset(*entry(), every_offset(second)), -2);
+  // Painted, a text wider than the entry scrolls to the cursor.
+  const QString wide = QString(QStringLiteral("çiçek ")).repeated(40);
+  entry()->setText(wide);
+  entry()->setCursorPosition(0);
+  entry()->repaint();
+  QCOMPARE(first_wrong_offset(*entry(), every_offset(wide)), -2);
+  entry()->setCursorPosition(int(wide.size()));
+  QCOMPARE(first_wrong_offset(*entry(), every_offset(wide)), -2);
+  entry()->repaint();
+  QCOMPARE(first_wrong_offset(*entry(), every_offset(wide)), -2);
+  entry()->setStyleSheet(QStringLiteral("QLineEdit { padding-left: 20px; }"));
+  QCOMPARE(first_wrong_offset(*entry(), every_offset(wide)), -2);
+  entry()->setStyleSheet(QString());
+  entry()->setAlignment(Qt::AlignRight);
+  entry()->setText(first);
+  entry()->repaint();
+  QCOMPARE(first_wrong_offset(*entry(), every_offset(first)), -2);
 }
 
 DILIZI_TEST_MAIN(GuessEntryTest)

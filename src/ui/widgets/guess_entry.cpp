@@ -241,26 +241,34 @@ GuessEntry::Beginnings& GuessEntry::beginnings() const {
   const QFont now = font();
   if (!beginnings_ || !beginnings_->measures(shown, now)) {
     beginnings_ = std::make_unique<Beginnings>(shown, now);
-    measured_cursor_ = -1;
+    origin_.reset();
   }
   return *beginnings_;
 }
 
-qreal GuessEntry::measured_advance_to_cursor() const {
-  const int cursor = cursorPosition();
-  if (cursor != measured_cursor_) {
-    measured_cursor_ = cursor;
-    measured_advance_to_cursor_ = advance_to_cursor();
+bool GuessEntry::Origin::holds_for(const GuessEntry& entry) const {
+  return cursor == entry.cursorPosition() && size == entry.size() && text_margins == entry.textMargins() &&
+         frame == entry.hasFrame();
+}
+
+const GuessEntry::Origin& GuessEntry::origin() const {
+  if (!origin_ || !origin_->holds_for(*this)) {
+    origin_ = Origin{.cursor = cursorPosition(),
+                     .size = size(),
+                     .text_margins = textMargins(),
+                     .frame = hasFrame(),
+                     .x = text_start(advance_to_cursor()),
+                     .y = cursorRect().y()};
   }
-  return measured_advance_to_cursor_;
+  return *origin_;
 }
 
 QRect GuessEntry::character_rect(int offset) const {
   Beginnings& shown = beginnings();
   if (offset < 0 || offset >= shown.text().size()) return {};
-  const qreal x = text_start(measured_advance_to_cursor()) + shown.advance(offset);
-  return QRectF(x, cursorRect().y(), shown.metrics().horizontalAdvance(shown.text().mid(offset, 1)),
-                shown.metrics().height())
+  const Origin& start = origin();
+  return QRectF(start.x + shown.advance(offset), start.y,
+                shown.metrics().horizontalAdvance(shown.text().mid(offset, 1)), shown.metrics().height())
       .toAlignedRect();
 }
 
@@ -324,6 +332,11 @@ void GuessEntry::timerEvent(QTimerEvent* event) {
   }
   blink_shown_ = !blink_shown_;
   update_text_cursor();
+}
+
+bool GuessEntry::event(QEvent* event) {
+  origin_.reset();
+  return QLineEdit::event(event);
 }
 
 void GuessEntry::restart_blinking() {

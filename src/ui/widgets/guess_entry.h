@@ -3,6 +3,8 @@
 #include <QBasicTimer>
 #include <QLineEdit>
 #include <QList>
+#include <QMargins>
+#include <QSize>
 
 #include <memory>
 #include <optional>
@@ -61,6 +63,7 @@ class GuessEntry : public QLineEdit {
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   // The text cursor blinks as Qt's own would: shown afresh when the entry
@@ -80,15 +83,27 @@ class GuessEntry : public QLineEdit {
   // its own; defined with the entry.
   class Beginnings;
   // The beginnings of the shown text in the entry's font, measured afresh
-  // only when either has changed, and the advance of the text before the
-  // cursor.
+  // only when either has changed.
   Beginnings& beginnings() const;
-  qreal measured_advance_to_cursor() const;
+  // Where the shown text starts and its line's top, as character_rect
+  // places it. Qt's cursor rectangle, which it comes from, costs as much as
+  // the text before the cursor: it is kept while the entry takes no event
+  // (a paint may scroll the text, and its geometry, style and font come as
+  // events) and its cursor, text, size, text margins and frame stay.
+  struct Origin {
+    int cursor;
+    QSize size;
+    QMargins text_margins;
+    bool frame;
+    qreal x;
+    int y;
+    bool holds_for(const GuessEntry& entry) const;
+  };
+  const Origin& origin() const;
 
   QList<QAction*> letter_actions_;
   mutable std::unique_ptr<Beginnings> beginnings_;
-  mutable int measured_cursor_ = -1;
-  mutable qreal measured_advance_to_cursor_ = 0;
+  mutable std::optional<Origin> origin_;
   QString spoken_card_;
   std::optional<QString> waiting_guess_;
   QBasicTimer blink_;
