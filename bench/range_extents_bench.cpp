@@ -3,7 +3,9 @@
 // through the guess entry's accessible face, as Qt's AT-SPI bridge asks for
 // a range, against a plain QLineEdit's accessible face over the same text,
 // measured in the same run. "cold" asks just after the text has changed,
-// as after each key; "warm" asks again for the same text.
+// as after each key; "warm" asks again for the same text; "last" asks for
+// the last character alone just after a change, as a screen reader may ask
+// for the character at the cursor after each key.
 // Prints Google Benchmark's table, then one line per length with CPU times
 // measured in alternating pairs and the ratio guess entry / line edit
 // (below a few: the entry answers about as fast as a plain entry).
@@ -71,6 +73,21 @@ QAccessibleTextInterface* text_face(QLineEdit& entry) {
   return QAccessible::queryAccessibleInterface(&entry)->textInterface();
 }
 
+enum class Query { cold, warm, last };
+constexpr Query QUERIES[] = {Query::cold, Query::warm, Query::last};
+
+const char* name(Query query) {
+  switch (query) {
+    case Query::cold:
+      return "cold";
+    case Query::warm:
+      return "warm";
+    case Query::last:
+      return "last";
+  }
+  return "";
+}
+
 // Every character's rectangle, one after the other, as a range is asked.
 void ask_range(QAccessibleTextInterface& text, int length) {
   for (int offset = 0; offset < length; ++offset) benchmark::DoNotOptimize(text.characterRect(offset));
@@ -84,46 +101,48 @@ double thread_seconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// Seconds for one whole range of `entry`, its text first changed (cold) or
-// asked for once already (warm).
-double range_seconds(QLineEdit& entry, int length, bool cold) {
-  if (cold) {
+// Seconds for `query` on `entry` with a text of `length`.
+double query_seconds(QLineEdit& entry, int length, Query query) {
+  if (query != Query::warm) {
     const bool ends_in_a = entry.text().size() == length && entry.text().endsWith(u'a');
     entry.setText(guess(length, ends_in_a ? u'e' : u'a'));
   } else if (entry.text().size() != length) {
     entry.setText(guess(length, u'a'));
   }
   QAccessibleTextInterface& text = *text_face(entry);
-  if (!cold) ask_range(text, length);
+  if (query == Query::warm) ask_range(text, length);
   const double start = thread_seconds();
-  ask_range(text, length);
+  if (query == Query::last) {
+    benchmark::DoNotOptimize(text.characterRect(length - 1));
+  } else {
+    ask_range(text, length);
+  }
   return thread_seconds() - start;
 }
 
-void run(benchmark::State& state, QLineEdit* entry, bool cold) {
+void run(benchmark::State& state, QLineEdit* entry, Query query) {
   const int length = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    state.SetIterationTime(range_seconds(*entry, length, cold));
+    state.SetIterationTime(query_seconds(*entry, length, query));
   }
-  state.SetItemsProcessed(state.iterations() * length);
 }
 
 // The guess entry and the line edit in alternation, A B A B ...; prints the
 // medians of both and the median of the ratios of each pair, which drifting
 // load on the machine leaves alone.
 void print_paired_ratios() {
-  std::printf("\nCPU time of a whole range, medians of alternating pairs\n%-8s %-5s %6s %14s %14s %9s\n", "length",
-              "", "pairs", "guess entry", "line edit", "entry/edit");
+  std::printf("\nCPU time, medians of alternating pairs\n%-8s %-5s %6s %14s %14s %9s\n", "length", "", "pairs",
+              "guess entry", "line edit", "entry/edit");
   for (const int length : LENGTHS) {
-    for (const bool cold : {true, false}) {
-      const int pairs = length >= 10000 ? 11 : 31;
+    for (const Query query : QUERIES) {
+      const int pairs = length >= 10000 && query != Query::last ? 11 : 31;
       std::vector<double> ours, plain;
       for (int pair = 0; pair < pairs; ++pair) {
-        ours.push_back(range_seconds(entries->guess_entry, length, cold));
-        plain.push_back(range_seconds(entries->line_edit, length, cold));
+        ours.push_back(query_seconds(entries->guess_entry, length, query));
+        plain.push_back(query_seconds(entries->line_edit, length, query));
       }
-      std::printf("%-8d %-5s %6d %11.3f ms %11.3f ms %8.2fx\n", length, cold ? "cold" : "warm", pairs,
-                  median(ours) * 1e3, median(plain) * 1e3, median_ratio(ours, plain));
+      std::printf("%-8d %-5s %6d %11.3f ms %11.3f ms %8.2fx\n", length, name(query), pairs, median(ours) * 1e3,
+                  median(plain) * 1e3, median_ratio(ours, plain));
     }
   }
 }
@@ -145,16 +164,14 @@ int main(int argc, char** argv) {
     }
   }
   for (const int length : LENGTHS) {
-    for (const bool cold : {true, false}) {
-      const char* when = cold ? "cold" : "warm";
-      benchmark::RegisterBenchmark((std::string("guess_entry/") + when).c_str(), run, &both.guess_entry, cold)
-          ->Arg(length)
-          ->UseManualTime()
-          ->Unit(benchmark::kMillisecond);
-      benchmark::RegisterBenchmark((std::string("line_edit/") + when).c_str(), run, &both.line_edit, cold)
-          ->Arg(length)
-          ->UseManualTime()
-          ->Unit(benchmark::kMillisecond);
+    for (const Query query : QUERIES) {
+      for (QLineEdit* entry : {static_cast<QLineEdit*>(&both.guess_entry), &both.line_edit}) {
+        const std::string label = std::string(entry == &both.line_edit ? "line_edit/" : "guess_entry/") + name(query);
+        benchmark::RegisterBenchmark(label.c_str(), run, entry, query)
+            ->Arg(length)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+      }
     }
   }
   benchmark::Initialize(&argc, argv);

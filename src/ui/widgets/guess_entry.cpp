@@ -37,6 +37,11 @@ namespace dilizi {
 // the two disagree, the first that disagrees, found by halving, is taken
 // for the cut, and the windows after it start there. Two such cuts lie at
 // least 4096 characters apart.
+//
+// Measuring by windows costs some ten times as much for each character as
+// measuring a beginning whole, and pays only over many beginnings: the first
+// few are measured whole, as when a screen reader asks for the character at
+// the cursor after each key.
 class GuessEntry::Beginnings {
  public:
   Beginnings(const QString& text, const QFont& font);
@@ -53,6 +58,9 @@ class GuessEntry::Beginnings {
  private:
   static constexpr qsizetype WINDOW = 32;
   static constexpr qsizetype CHECKED_EVERY = 4096;
+  // How many times the length of the text may be measured whole before the
+  // windows take over.
+  static constexpr qsizetype MEASURED_WHOLE_AT_FIRST = 8;
 
   qreal measured_whole(qsizetype length) const { return metrics_.horizontalAdvance(text_.left(length)); }
   // Measures by windows the beginnings up to `end`.
@@ -68,15 +76,24 @@ class GuessEntry::Beginnings {
   qsizetype longest_;
   QList<qreal> known_{0};  // [k]: the width of text.left(k)
   qsizetype last_cut_ = 0;
+  qsizetype left_to_measure_whole_;
 };
 
 GuessEntry::Beginnings::Beginnings(const QString& text, const QFont& font)
-    : text_(text), font_(font), metrics_(font), longest_(text.size()) {
+    : text_(text),
+      font_(font),
+      metrics_(font),
+      longest_(text.size()),
+      left_to_measure_whole_(MEASURED_WHOLE_AT_FIRST * text.size()) {
   const qsizetype separator = text.indexOf(QChar(0x9C));
   if (separator >= 0) longest_ = separator + 1;
 }
 
 qreal GuessEntry::Beginnings::advance(qsizetype length) {
+  if (length >= known_.size() && length <= left_to_measure_whole_) {
+    left_to_measure_whole_ -= length;
+    return measured_whole(length);
+  }
   length = std::min(length, longest_);
   while (known_.size() <= length) {
     const qsizetype checked = known_.size() - 1;
