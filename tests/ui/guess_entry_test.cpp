@@ -278,8 +278,11 @@ void GuessEntryTest::characterRectsStayAsWhenEachBeginningWasMeasuredAfresh_data
         << QStringLiteral("c\u0327ig\u0306 I\u0307zmir x\u0301\u0323\u0308y") << family << true;
     QTest::newRow("emoji" + in) << QStringLiteral("elma 😀 armut 👍🏽 👨‍👩‍👧 🇹🇷 x") << family << true;
     QTest::newRow("bidi" + in) << QStringLiteral("abc שלום עולם def مرحبا بالعالم 123 kelime") << family << true;
-    QTest::newRow("tabs" + in) << QStringLiteral("el\tma\t\tarmut\t") + repeated(QStringLiteral("a\tbc "), 100) << family
-                               << true;
+    QTest::newRow("tabs" + in) << QStringLiteral("el\tma\t\tarmut\t") + repeated(QStringLiteral("a\tbc "), 100)
+                               << family << true;
+    QTest::newRow("tabs far apart" + in) << repeated(turkish + QChar(u'\t'), 400) << family << true;
+    QTest::newRow("one tab late" + in) << repeated(turkish, 300) + QStringLiteral("\tson") << family << true;
+    QTest::newRow("one arabic letter, joined" + in) << repeated(QStringLiteral("ب"), 200) << family << true;
     QTest::newRow("separator of variants" + in) << QStringLiteral("elma\u009Carmut") << family << true;
     // Longer than the few dozen characters that each width is measured in.
     QTest::newRow("long turkish" + in) << repeated(turkish, 300) << family << true;
@@ -288,10 +291,15 @@ void GuessEntryTest::characterRectsStayAsWhenEachBeginningWasMeasuredAfresh_data
     QTest::newRow("right to left, then left to right" + in)
         << repeated(QStringLiteral("שלום עולם "), 120) + repeated(QStringLiteral("(abc) [def] "), 120) << family << true;
     QTest::newRow("digits, then right to left" + in)
-        << repeated(QStringLiteral("1234 "), 100) + repeated(QStringLiteral("مرحبا (بالعالم) "), 100) << family << true;
+        << repeated(QStringLiteral("1234 "), 100) + repeated(QStringLiteral("مرحبا (بالعالم) "), 100) << family
+        << true;
     // Past the length at which Qt cuts a text into separately shaped parts.
     QTest::newRow("kerning pairs, 10000" + in) << repeated(QStringLiteral("AVATAR Tavuk WAVE ffi "), 10000)
                                                << family << false;
+    QTest::newRow("kerning pairs, a tab past the cut, 5000" + in)
+        << repeated(QStringLiteral("AVATAR Tavuk WAVE ffi "), 4500) + QChar(u'\t') +
+               repeated(QStringLiteral("AVATAR Tavuk WAVE ffi "), 499)
+        << family << false;
     QTest::newRow("greek, then kerning pairs, 10000" + in)
         << QStringLiteral("αβγ ") + repeated(QStringLiteral("AVATAR Tavuk WAVE ffi "), 9996) << family << false;
   }
@@ -314,6 +322,7 @@ void GuessEntryTest::characterRectsStayAsWhenEachBeginningWasMeasuredAfresh() {
   } else {
     // About where Qt cuts the text.
     for (int offset = 4080; offset < std::min(length, 4120); ++offset) offsets << offset;
+    for (int offset = 4490; offset < std::min(length, 4530); ++offset) offsets << offset;
     for (int offset = 8180; offset < std::min(length, 8220); ++offset) offsets << offset;
     for (int offset = 0; offset < length; offset += 499) offsets << offset;
   }

@@ -12,7 +12,6 @@
 #include <QStyleHints>
 #include <QStyleOptionFrame>
 
-#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -20,121 +19,9 @@
 #include <utility>
 
 #include "input_guard.h"
+#include "text_beginnings.h"
 
 namespace dilizi {
-
-// A beginning of a text, measured on its own, is as wide as a shorter one
-// plus the difference that the characters it adds make to a window of the
-// text that ends with them: how a character is shaped, and so how wide it
-// is, depends on the characters near it alone. Each beginning is measured
-// so, in a window of a few dozen characters, and not with all the text
-// before it.
-//
-// Qt shapes the parts of a text apart where it cuts it, among other places
-// after 4096 characters of one script; a window that spans such a cut
-// measures the text as if it were not there. Every 4096 characters, and
-// where the measured beginnings end, a beginning is measured whole: where
-// the two disagree, the first that disagrees, found by halving, is taken
-// for the cut, and the windows after it start there. Two such cuts lie at
-// least 4096 characters apart.
-//
-// Measuring by windows costs some ten times as much for each character as
-// measuring a beginning whole, and pays only over many beginnings: the first
-// few are measured whole, as when a screen reader asks for the character at
-// the cursor after each key.
-class GuessEntry::Beginnings {
- public:
-  Beginnings(const QString& text, const QFont& font);
-
-  bool measures(const QString& text, const QFont& font) const {
-    // A text that shares the measured one's characters is that text.
-    return (text.constData() == text_.constData() || text == text_) && font == font_;
-  }
-  const QString& text() const { return text_; }
-  const QFontMetricsF& metrics() const { return metrics_; }
-  // The width of text().left(length).
-  qreal advance(qsizetype length);
-
- private:
-  static constexpr qsizetype WINDOW = 32;
-  static constexpr qsizetype CHECKED_EVERY = 4096;
-  // How many times the length of the text may be measured whole before the
-  // windows take over.
-  static constexpr qsizetype MEASURED_WHOLE_AT_FIRST = 8;
-
-  qreal measured_whole(qsizetype length) const { return metrics_.horizontalAdvance(text_.left(length)); }
-  // Measures by windows the beginnings up to `end`.
-  void measure_up_to(qsizetype end);
-  // Checks the beginnings after `checked`, up to `end`, against the whole.
-  void check(qsizetype checked, qsizetype end);
-
-  QString text_;
-  QFont font_;
-  QFontMetricsF metrics_;
-  // QFontMetricsF measures a text only as far as a separator of a string's
-  // variants: beginnings longer than this one measure as wide.
-  qsizetype longest_;
-  QList<qreal> known_{0};  // [k]: the width of text.left(k)
-  qsizetype last_cut_ = 0;
-  qsizetype left_to_measure_whole_;
-};
-
-GuessEntry::Beginnings::Beginnings(const QString& text, const QFont& font)
-    : text_(text),
-      font_(font),
-      metrics_(font),
-      longest_(text.size()),
-      left_to_measure_whole_(MEASURED_WHOLE_AT_FIRST * text.size()) {
-  const qsizetype separator = text.indexOf(QChar(0x9C));
-  if (separator >= 0) longest_ = separator + 1;
-}
-
-qreal GuessEntry::Beginnings::advance(qsizetype length) {
-  if (length >= known_.size() && length <= left_to_measure_whole_) {
-    left_to_measure_whole_ -= length;
-    return measured_whole(length);
-  }
-  length = std::min(length, longest_);
-  while (known_.size() <= length) {
-    const qsizetype checked = known_.size() - 1;
-    const qsizetype end = std::min(longest_, (checked / CHECKED_EVERY + 1) * CHECKED_EVERY);
-    measure_up_to(end);
-    check(checked, end);
-  }
-  return known_[length];
-}
-
-void GuessEntry::Beginnings::measure_up_to(qsizetype end) {
-  while (known_.size() <= end) {
-    // The lengths of each run of WINDOW share one window, which starts at
-    // least WINDOW characters before them, and never before a cut.
-    const qsizetype aligned = (known_.size() - 1) / WINDOW * WINDOW;
-    const qsizetype run_start = std::max(aligned, last_cut_);
-    const qsizetype from = std::max(run_start - WINDOW, last_cut_);
-    const auto window = [&](qsizetype to) { return metrics_.horizontalAdvance(text_.mid(from, to - from)); };
-    const qreal before_window = known_[run_start] - window(run_start);
-    const qsizetype run_end = std::min(aligned + WINDOW, end);
-    for (qsizetype to = known_.size(); to <= run_end; ++to) known_ << before_window + window(to);
-  }
-}
-
-void GuessEntry::Beginnings::check(qsizetype checked, qsizetype end) {
-  while (known_[end] != measured_whole(end)) {
-    // The beginning at `checked` is right, the one at `end` is not.
-    qsizetype right = checked;
-    qsizetype wrong = end;
-    while (wrong - right > 1) {
-      const qsizetype middle = right + (wrong - right) / 2;
-      (known_[middle] == measured_whole(middle) ? right : wrong) = middle;
-    }
-    // A disagreement that no cut explains stays.
-    if (right <= last_cut_) return;
-    last_cut_ = right;
-    known_.resize(right + 1);
-    measure_up_to(end);
-    checked = right;
-  }
-}
 
 namespace {
 
@@ -253,11 +140,11 @@ qreal GuessEntry::text_start(qreal advance_to_cursor) const {
   return cursorRect().x() + 5 - qRound(advance_to_cursor);
 }
 
-GuessEntry::Beginnings& GuessEntry::beginnings() const {
+TextBeginnings& GuessEntry::beginnings() const {
   const QString shown = displayText();
   const QFont now = font();
   if (!beginnings_ || !beginnings_->measures(shown, now)) {
-    beginnings_ = std::make_unique<Beginnings>(shown, now);
+    beginnings_ = std::make_unique<TextBeginnings>(shown, now);
     origin_.reset();
   }
   return *beginnings_;
@@ -265,7 +152,7 @@ GuessEntry::Beginnings& GuessEntry::beginnings() const {
 
 bool GuessEntry::Origin::holds_for(const GuessEntry& entry) const {
   return cursor == entry.cursorPosition() && size == entry.size() && text_margins == entry.textMargins() &&
-         frame == entry.hasFrame();
+         has_frame == entry.hasFrame();
 }
 
 const GuessEntry::Origin& GuessEntry::origin() const {
@@ -273,7 +160,7 @@ const GuessEntry::Origin& GuessEntry::origin() const {
     origin_ = Origin{.cursor = cursorPosition(),
                      .size = size(),
                      .text_margins = textMargins(),
-                     .frame = hasFrame(),
+                     .has_frame = hasFrame(),
                      .x = text_start(advance_to_cursor()),
                      .y = cursorRect().y()};
   }
@@ -281,10 +168,10 @@ const GuessEntry::Origin& GuessEntry::origin() const {
 }
 
 QRect GuessEntry::character_rect(int offset) const {
-  Beginnings& shown = beginnings();
+  TextBeginnings& shown = beginnings();
   if (offset < 0 || offset >= shown.text().size()) return {};
   const Origin& start = origin();
-  return QRectF(start.x + shown.advance(offset), start.y,
+  return QRectF(start.x + shown.width(offset), start.y,
                 shown.metrics().horizontalAdvance(shown.text().mid(offset, 1)), shown.metrics().height())
       .toAlignedRect();
 }

@@ -14,6 +14,8 @@ class QMenu;
 
 namespace dilizi {
 
+class TextBeginnings;
+
 // The entry of the game screen. Screen readers know it as "Tahmin", described
 // by the card on show. Its context menu gains "Türkçe harfler", the Turkish
 // letters that a keyboard may lack, each inserted at the cursor; the first
@@ -46,9 +48,9 @@ class GuessEntry : public QLineEdit {
 
   // Where the character at `offset` of the shown text is drawn, in the
   // entry's own coordinates; empty past the end of the text. A screen
-  // reader asks for every character of a range in turn: the widths of the
-  // text before each are measured once for the text, font and cursor on
-  // show, not again for every character.
+  // reader asks for every character of a range in turn: the text before
+  // each is measured once for the text and font on show (text_beginnings.h),
+  // not again for every character.
   QRect character_rect(int offset) const;
 
   // The entry's standard context menu with the "Türkçe harfler" submenu; the
@@ -79,12 +81,9 @@ class GuessEntry : public QLineEdit {
   // Whether the text cursor is drawn at this moment of its blinking.
   bool text_cursor_drawn() const;
 
-  // The widths of a text's beginnings, each as QFontMetricsF measures it on
-  // its own; defined with the entry.
-  class Beginnings;
   // The beginnings of the shown text in the entry's font, measured afresh
   // only when either has changed.
-  Beginnings& beginnings() const;
+  TextBeginnings& beginnings() const;
   // Where the shown text starts and its line's top, as character_rect
   // places it. Qt's cursor rectangle, which it comes from, costs as much as
   // the text before the cursor: it is kept while the entry takes no event
@@ -94,7 +93,7 @@ class GuessEntry : public QLineEdit {
     int cursor;
     QSize size;
     QMargins text_margins;
-    bool frame;
+    bool has_frame;
     qreal x;
     int y;
     bool holds_for(const GuessEntry& entry) const;
@@ -102,7 +101,7 @@ class GuessEntry : public QLineEdit {
   const Origin& origin() const;
 
   QList<QAction*> letter_actions_;
-  mutable std::unique_ptr<Beginnings> beginnings_;
+  mutable std::unique_ptr<TextBeginnings> beginnings_;
   mutable std::optional<Origin> origin_;
   QString spoken_card_;
   std::optional<QString> waiting_guess_;
