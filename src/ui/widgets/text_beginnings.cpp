@@ -56,8 +56,8 @@ void TextBeginnings::measure_up_to(qsizetype end) {
     const qsizetype run_start = std::max(aligned, last_cut_);
     const qsizetype run_end = std::min(aligned + WINDOW, end);
     qsizetype from = std::max(run_start - WINDOW, last_cut_);
-    // A tab reaches the next tab stop, which lies as far from the window's
-    // start as from the text's only after a tab, or at the text's start.
+    // A tab stop lies as far from the window's start as from the text's
+    // only after a tab, or at the text's start.
     if (tab_between(run_start, run_end) && !tab_between(from, run_start)) {
       from = std::max(tab_before(from), last_cut_);
     }

@@ -3,10 +3,13 @@
 // The widths of a text's beginnings, as the guess entry places its
 // characters for a screen reader: each beginning measured on its own.
 //
-// The definition is beginning_width. TextBeginnings gives the same width for
-// every text, font and length, and a screen reader's question for every
+// The definition is beginning_width. TextBeginnings gives the definition's
+// width wherever a character's width depends on the few dozen characters
+// before it alone, as in every text that its test knows, and it checks
+// itself against the definition every 4096 characters and at the end of
+// what it has measured; it answers a screen reader's question for every
 // character of a long text in linear time, where the definition takes time
-// in the square of its length. tests/ui/guess_entry_test.cpp
+// in the square of the text's length. tests/ui/guess_entry_test.cpp
 // (characterRectsStayAsWhenEachBeginningWasMeasuredAfresh) holds it to the
 // definition, bench/range_extents_bench.cpp measures it against a plain
 // QLineEdit.
@@ -33,9 +36,13 @@ inline qreal beginning_width(const QFontMetricsF& metrics, const QString& text, 
 // after 4096 characters of one script; a window that spans such a cut
 // measures the text as if it were not there. Every 4096 characters, and
 // where the measured beginnings end, a beginning is measured whole: where
-// the two disagree, the first that disagrees, found by halving, is taken
-// for the cut, and the windows after it start there. Two such cuts lie at
-// least 4096 characters apart, so that each check finds one at most.
+// the two disagree, the cut is taken to end the last beginning that agrees,
+// found by halving, and the windows after it start there. Two such cuts lie
+// at least 4096 characters apart, so that each check finds one at most; a
+// disagreement that no cut explains has the rest of those beginnings
+// measured whole. A tab reaches the next tab stop, which lies as far from a
+// window's start as from the text's only after a tab: a window with a tab
+// to measure starts after one.
 //
 // Measuring by windows costs some ten times as much for each character as
 // measuring a beginning whole, and pays only over many beginnings: the first
