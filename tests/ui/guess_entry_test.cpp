@@ -3,6 +3,7 @@
 // window.
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QMenu>
@@ -62,6 +63,34 @@ int pixels_of(const QImage& image, const QColor& colour, const QRect& area) {
   return count;
 }
 
+// Where the entry drew a character before its widths were kept: every
+// beginning of the text measured afresh, as the definition of what
+// character_rect answers.
+QRect measured_afresh(const QLineEdit& entry, int offset) {
+  const QString shown = entry.displayText();
+  if (offset < 0 || offset >= shown.size()) return {};
+  const QFontMetricsF metrics(entry.font());
+  const QRect cursor = entry.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  const qreal start = cursor.x() + 5 - qRound(metrics.horizontalAdvance(shown.left(entry.cursorPosition())));
+  const qreal x = start + metrics.horizontalAdvance(shown.left(offset));
+  return QRectF(x, cursor.y(), metrics.horizontalAdvance(shown.mid(offset, 1)), metrics.height()).toAlignedRect();
+}
+
+// Compares character_rect with the definition at `offsets`; the first
+// offset where they differ, or -2 where none does.
+int first_wrong_offset(const GuessEntry& entry, const QList<int>& offsets) {
+  for (const int offset : offsets) {
+    if (entry.character_rect(offset) != measured_afresh(entry, offset)) return offset;
+  }
+  return -2;
+}
+
+QList<int> every_offset(const QString& text) {
+  QList<int> offsets;
+  for (int offset = -1; offset <= text.size() + 1; ++offset) offsets << offset;
+  return offsets;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(qreal)
@@ -82,6 +111,9 @@ class GuessEntryTest : public WindowTestCase {
   void lettersSurviveAThemeSwitch();
   void textCursorIsDrawnInTheTextColour_data();
   void textCursorIsDrawnInTheTextColour();
+  void characterRectsStayAsWhenEachBeginningWasMeasuredAfresh_data();
+  void characterRectsStayAsWhenEachBeginningWasMeasuredAfresh();
+  void characterRectsFollowTheTextFontAndCursor();
 
  private:
   void after_opening() override {
@@ -224,6 +256,121 @@ void GuessEntryTest::textCursorIsDrawnInTheTextColour() {
   QVERIFY2(pixels_of(image, text, cursor_column) >= around.height() * scale * 0.8,
            qPrintable(QStringLiteral("%1 pixels of the text colour").arg(pixels_of(image, text, cursor_column))));
   QCOMPARE(pixels_of(image, inverted, image.rect()), 0);
+}
+
+void GuessEntryTest::characterRectsStayAsWhenEachBeginningWasMeasuredAfresh_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("family");  // empty: the entry's own
+  QTest::addColumn<bool>("all_offsets");
+  const auto repeated = [](const QString& piece, int length) {
+    QString text;
+    while (text.size() < length) text += piece;
+    return text.left(length);
+  };
+  const QString turkish = QStringLiteral("Çiçekçi İĞDIR'dan ığdırlı ŞÖFÖR, üzüm. ");
+  for (const QString& family : {QString(), QStringLiteral("DejaVu Sans")}) {
+    const QByteArray in = family.isEmpty() ? QByteArray(" (own font)") : " (" + family.toUtf8() + ')';
+    QTest::newRow("empty" + in) << QString() << family << true;
+    QTest::newRow("one letter" + in) << QStringLiteral("ı") << family << true;
+    QTest::newRow("turkish" + in) << turkish << family << true;
+    QTest::newRow("kerning pairs" + in) << QStringLiteral("AVATAR Tavuk Yoğurt WAVE ffi fl") << family << true;
+    QTest::newRow("combining marks" + in)
+        << QStringLiteral("c\u0327ig\u0306 I\u0307zmir x\u0301\u0323\u0308y") << family << true;
+    QTest::newRow("emoji" + in) << QStringLiteral("elma 😀 armut 👍🏽 👨‍👩‍👧 🇹🇷 x") << family << true;
+    QTest::newRow("bidi" + in) << QStringLiteral("abc שלום עולם def مرحبا بالعالم 123 kelime") << family << true;
+    QTest::newRow("tabs" + in) << QStringLiteral("el\tma\t\tarmut\t") + repeated(QStringLiteral("a\tbc "), 100)
+                               << family << true;
+    QTest::newRow("tabs far apart" + in) << repeated(turkish + QChar(u'\t'), 400) << family << true;
+    QTest::newRow("one tab late" + in) << repeated(turkish, 300) + QStringLiteral("\tson") << family << true;
+    QTest::newRow("one arabic letter, joined" + in) << repeated(QStringLiteral("ب"), 200) << family << true;
+    QTest::newRow("separator of variants" + in) << QStringLiteral("elma\u009Carmut") << family << true;
+    // Longer than the few dozen characters that each width is measured in.
+    QTest::newRow("long turkish" + in) << repeated(turkish, 300) << family << true;
+    QTest::newRow("long combining marks" + in) << repeated(QStringLiteral("a\u0301\u0302\u0303\u0304"), 300) << family
+                                               << true;
+    QTest::newRow("right to left, then left to right" + in)
+        << repeated(QStringLiteral("שלום עולם "), 120) + repeated(QStringLiteral("(abc) [def] "), 120) << family << true;
+    QTest::newRow("digits, then right to left" + in)
+        << repeated(QStringLiteral("1234 "), 100) + repeated(QStringLiteral("مرحبا (بالعالم) "), 100) << family
+        << true;
+    // Past the length at which Qt cuts a text into separately shaped parts.
+    QTest::newRow("kerning pairs, 10000" + in) << repeated(QStringLiteral("AVATAR Tavuk WAVE ffi "), 10000)
+                                               << family << false;
+    QTest::newRow("kerning pairs, a tab past the cut, 5000" + in)
+        << repeated(QStringLiteral("AVATAR Tavuk WAVE ffi "), 4500) + QChar(u'\t') +
+               repeated(QStringLiteral("AVATAR Tavuk WAVE ffi "), 499)
+        << family << false;
+    QTest::newRow("greek, then kerning pairs, 10000" + in)
+        << QStringLiteral("αβγ ") + repeated(QStringLiteral("AVATAR Tavuk WAVE ffi "), 9996) << family << false;
+  }
+}
+
+void GuessEntryTest::characterRectsStayAsWhenEachBeginningWasMeasuredAfresh() {
+  QFETCH(QString, text);
+  QFETCH(QString, family);
+  QFETCH(bool, all_offsets);
+  if (!family.isEmpty()) {
+    QFont font = entry()->font();
+    font.setFamily(family);
+    entry()->setFont(font);
+  }
+  entry()->setText(text);
+  const int length = int(text.size());
+  QList<int> offsets = {-1, 0, length / 2, length - 1, length, length + 1};
+  if (all_offsets) {
+    offsets = every_offset(text);
+  } else {
+    // About where Qt cuts the text.
+    for (int offset = 4080; offset < std::min(length, 4120); ++offset) offsets << offset;
+    for (int offset = 4490; offset < std::min(length, 4530); ++offset) offsets << offset;
+    for (int offset = 8180; offset < std::min(length, 8220); ++offset) offsets << offset;
+    for (int offset = 0; offset < length; offset += 499) offsets << offset;
+  }
+  for (const int cursor : {length, 0, length / 2}) {
+    entry()->setCursorPosition(cursor);
+    QCOMPARE(first_wrong_offset(*entry(), offsets), -2);
+  }
+}
+
+void GuessEntryTest::characterRectsFollowTheTextFontAndCursor() {
+  const QString first = QStringLiteral("Çiçekçi ığdırlı");
+  entry()->setText(first);
+  QCOMPARE(first_wrong_offset(*entry(), every_offset(first)), -2);
+  // Of the same length, so that only new widths can tell.
+  const QString second = QStringLiteral("WWWWWWW iiiiiii");
+  entry()->setText(second);
+  QCOMPARE(first_wrong_offset(*entry(), every_offset(second)), -2);
+  QFont bigger = entry()->font();
+  bigger.setPointSize(bigger.pointSize() * 2);
+  entry()->setFont(bigger);
+  QCOMPARE(first_wrong_offset(*entry(), every_offset(second)), -2);
+  entry()->setCursorPosition(3);
+  QCOMPARE(first_wrong_offset(*entry(), every_offset(second)), -2);
+  entry()->setEchoMode(QLineEdit::Password);
+  QCOMPARE(first_wrong_offset(*entry(), every_offset(second)), -2);
+  entry()->resize(entry()->width() / 2, entry()->height());
+  QCOMPARE(first_wrong_offset(*entry(), every_offset(second)), -2);
+  entry()->setTextMargins(7, 3, 0, 0);
+  QCOMPARE(first_wrong_offset(*entry(), every_offset(second)), -2);
+  entry()->setFrame(!entry()->hasFrame());
+  QCOMPARE(first_wrong_offset(*entry(), every_offset(second)), -2);
+  // Painted, a text wider than the entry scrolls to the cursor.
+  const QString wide = QString(QStringLiteral("çiçek ")).repeated(40);
+  entry()->setText(wide);
+  entry()->setCursorPosition(0);
+  entry()->repaint();
+  QCOMPARE(first_wrong_offset(*entry(), every_offset(wide)), -2);
+  entry()->setCursorPosition(int(wide.size()));
+  QCOMPARE(first_wrong_offset(*entry(), every_offset(wide)), -2);
+  entry()->repaint();
+  QCOMPARE(first_wrong_offset(*entry(), every_offset(wide)), -2);
+  entry()->setStyleSheet(QStringLiteral("QLineEdit { padding-left: 20px; }"));
+  QCOMPARE(first_wrong_offset(*entry(), every_offset(wide)), -2);
+  entry()->setStyleSheet(QString());
+  entry()->setAlignment(Qt::AlignRight);
+  entry()->setText(first);
+  entry()->repaint();
+  QCOMPARE(first_wrong_offset(*entry(), every_offset(first)), -2);
 }
 
 DILIZI_TEST_MAIN(GuessEntryTest)

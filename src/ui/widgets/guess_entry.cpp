@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "input_guard.h"
+#include "text_beginnings.h"
 
 namespace dilizi {
 
@@ -54,6 +55,8 @@ QStyle* no_text_cursor_style() {
 }
 
 }  // namespace
+
+GuessEntry::~GuessEntry() = default;
 
 GuessEntry::GuessEntry(QWidget* parent) : QLineEdit(parent) {
   setStyle(no_text_cursor_style());
@@ -137,12 +140,40 @@ qreal GuessEntry::text_start(qreal advance_to_cursor) const {
   return cursorRect().x() + 5 - qRound(advance_to_cursor);
 }
 
-QRect GuessEntry::character_rect(int offset) const {
+TextBeginnings& GuessEntry::beginnings() const {
   const QString shown = displayText();
-  if (offset < 0 || offset >= shown.size()) return {};
-  const QFontMetricsF metrics(font());
-  const qreal x = text_start(advance_to_cursor()) + metrics.horizontalAdvance(shown.left(offset));
-  return QRectF(x, cursorRect().y(), metrics.horizontalAdvance(shown.mid(offset, 1)), metrics.height()).toAlignedRect();
+  const QFont now = font();
+  if (!beginnings_ || !beginnings_->measures(shown, now)) {
+    beginnings_ = std::make_unique<TextBeginnings>(shown, now);
+    origin_.reset();
+  }
+  return *beginnings_;
+}
+
+bool GuessEntry::Origin::holds_for(const GuessEntry& entry) const {
+  return cursor == entry.cursorPosition() && size == entry.size() && text_margins == entry.textMargins() &&
+         has_frame == entry.hasFrame();
+}
+
+const GuessEntry::Origin& GuessEntry::origin() const {
+  if (!origin_ || !origin_->holds_for(*this)) {
+    origin_ = Origin{.cursor = cursorPosition(),
+                     .size = size(),
+                     .text_margins = textMargins(),
+                     .has_frame = hasFrame(),
+                     .x = text_start(advance_to_cursor()),
+                     .y = cursorRect().y()};
+  }
+  return *origin_;
+}
+
+QRect GuessEntry::character_rect(int offset) const {
+  TextBeginnings& shown = beginnings();
+  if (offset < 0 || offset >= shown.text().size()) return {};
+  const Origin& start = origin();
+  return QRectF(start.x + shown.width(offset), start.y,
+                shown.metrics().horizontalAdvance(shown.text().mid(offset, 1)), shown.metrics().height())
+      .toAlignedRect();
 }
 
 bool GuessEntry::text_cursor_drawn() const {
@@ -205,6 +236,11 @@ void GuessEntry::timerEvent(QTimerEvent* event) {
   }
   blink_shown_ = !blink_shown_;
   update_text_cursor();
+}
+
+bool GuessEntry::event(QEvent* event) {
+  origin_.reset();
+  return QLineEdit::event(event);
 }
 
 void GuessEntry::restart_blinking() {

@@ -3,13 +3,18 @@
 #include <QBasicTimer>
 #include <QLineEdit>
 #include <QList>
+#include <QMargins>
+#include <QSize>
 
+#include <memory>
 #include <optional>
 
 class QAction;
 class QMenu;
 
 namespace dilizi {
+
+class TextBeginnings;
 
 // The entry of the game screen. Screen readers know it as "Tahmin", described
 // by the card on show. Its context menu gains "Türkçe harfler", the Turkish
@@ -23,6 +28,7 @@ class GuessEntry : public QLineEdit {
 
  public:
   explicit GuessEntry(QWidget* parent = nullptr);
+  ~GuessEntry() override;
 
   // Describes the entry by `spoken_card`, the card on show in words; a
   // listener hears it whenever the entry takes the focus, and at once if it
@@ -41,7 +47,10 @@ class GuessEntry : public QLineEdit {
   void take_focus(const QString& guess);
 
   // Where the character at `offset` of the shown text is drawn, in the
-  // entry's own coordinates; empty past the end of the text.
+  // entry's own coordinates; empty past the end of the text. A screen
+  // reader asks for every character of a range in turn: the text before
+  // each is measured once for the text and font on show (text_beginnings.h),
+  // not again for every character.
   QRect character_rect(int offset) const;
 
   // The entry's standard context menu with the "Türkçe harfler" submenu; the
@@ -56,6 +65,7 @@ class GuessEntry : public QLineEdit {
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   // The text cursor blinks as Qt's own would: shown afresh when the entry
@@ -71,7 +81,28 @@ class GuessEntry : public QLineEdit {
   // Whether the text cursor is drawn at this moment of its blinking.
   bool text_cursor_drawn() const;
 
+  // The beginnings of the shown text in the entry's font, measured afresh
+  // only when either has changed.
+  TextBeginnings& beginnings() const;
+  // Where the shown text starts and its line's top, as character_rect
+  // places it. Qt's cursor rectangle, which it comes from, costs as much as
+  // the text before the cursor: it is kept while the entry takes no event
+  // (a paint may scroll the text, and its geometry, style and font come as
+  // events) and its cursor, text, size, text margins and frame stay.
+  struct Origin {
+    int cursor;
+    QSize size;
+    QMargins text_margins;
+    bool has_frame;
+    qreal x;
+    int y;
+    bool holds_for(const GuessEntry& entry) const;
+  };
+  const Origin& origin() const;
+
   QList<QAction*> letter_actions_;
+  mutable std::unique_ptr<TextBeginnings> beginnings_;
+  mutable std::optional<Origin> origin_;
   QString spoken_card_;
   std::optional<QString> waiting_guess_;
   QBasicTimer blink_;
