@@ -1,11 +1,13 @@
 # Wraps CMake: `make run` builds and starts the game (`make game` only
 # builds it), `make test` builds everything and runs every test, plain and
 # under the sanitizers, `make bench` runs the benchmarks, `make fuzz` the fuzz
-# targets, and `make deb` builds the Debian package as the distribution does.
+# targets, `make dist` the upstream tarball, and `make deb` the Debian source
+# and binary packages as the distribution builds them.
 
 BUILD_DIR    := build
 SANITIZE_DIR := build-sanitize
 FUZZ_DIR     := build-fuzz
+DEB_DIR      := build-deb
 FUZZ_SECONDS ?= 300
 FUZZ_TARGETS := tr_lower word_pools game_state
 UCD_DIR      := $(BUILD_DIR)/ucd
@@ -20,7 +22,7 @@ MAKEFLAGS    += --no-print-directory
 # npm conflicts with other Node.js packagings), so those are installed only
 # when missing. The packaging check makes the Turkish locale that it runs in
 # from the sources in locales.
-RUN_PACKAGES  := cmake make g++ pkg-config \
+RUN_PACKAGES  := cmake make g++ pkgconf \
                  qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-urw-base35 fonts-noto-color-emoji
 # What dpkg-buildpackage needs besides the build dependencies of
 # debian/control, which it installs through `deb-deps`: it checks for
@@ -41,7 +43,7 @@ CMAKE_FLAGS := -DDILIZI_WARNINGS_AS_ERRORS=ON
 # `make test`, which caches the opposite.
 RUN_FLAGS   := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDILIZI_WARNINGS_AS_ERRORS=OFF -DDILIZI_BUILD_TESTS=OFF
 
-.PHONY: test test-debian13 run game deps run-deps deb-deps bench fuzz deb unicode-tables screenshots
+.PHONY: test test-debian13 run game deps run-deps deb-deps bench fuzz dist deb unicode-tables screenshots
 
 # Without a display the game says so itself, in one line.
 run: game
@@ -90,11 +92,18 @@ fuzz: deps
 	    $(FUZZ_DIR)/corpus/$$name fuzz/corpus/$$name || exit 1; \
 	done
 
-# The package and its debug symbols land beside this folder, as
-# dpkg-buildpackage leaves them.
+# The upstream release tarball of HEAD, in $(DEB_DIR), the same bytes
+# wherever and whenever it is made.
+dist:
+	@tools/dist.sh $(DEB_DIR)
+
+# The Debian source package of HEAD, from that tarball, and the binary
+# packages built from it, as the distribution builds them: all of them land
+# in $(DEB_DIR). What is not committed is not in them.
 deb: deb-deps
-	dpkg-buildpackage -us -uc -b
-	@echo "The package is in $(abspath ..)"
+	@git diff --quiet HEAD -- || echo "make deb: the packages are built from HEAD; changes not committed are left out"
+	tools/build_deb.sh $(DEB_DIR)
+	@echo "The source package and the binary packages are in $(abspath $(DEB_DIR))"
 
 # A field of debian/control begins with a capital: in the C locale, since
 # in Turkish [A-Z] leaves out I.
