@@ -1,7 +1,9 @@
 #!/bin/sh
 # Runs inside a fresh minimal Debian, as root: what a new player does with
-# the README, then the package as the distribution would install it, and
-# whole games of it played by keyboard while the release's own Orca listens.
+# the README, then what a packager does (`make deb` as a user with sudo,
+# lintian on the upload), the package as the distribution would install it,
+# Debian's CI on it, and whole games of it played by keyboard while the
+# release's own Orca listens.
 # usage: as_a_new_player.sh REPOSITORY COMMIT
 
 set -eu
@@ -45,10 +47,35 @@ fi
 echo "ok: make run without a display says so in one line"
 say_time "make run"
 
-make deb
+# A packager builds the source package and the binaries as a user, with
+# sudo for the build dependencies, from a clone of their own.
+apt-get install -y -q --no-install-recommends sudo >/dev/null
+useradd --create-home packager
+echo "packager ALL=(ALL) NOPASSWD: ALL" >/etc/sudoers.d/packager
+packaged=/home/packager/dilizi
+su packager -c "git -c safe.directory='*' clone -q '$repository' $packaged && cd $packaged &&
+  git -c advice.detachedHead=false checkout -q $commit && make deb" >/tmp/make_deb.log 2>&1 || {
+  tail -n 40 /tmp/make_deb.log
+  echo "FAILED: make deb as a user with sudo"
+  exit 1
+}
+for made in 'dilizi_*.dsc' 'dilizi_*.orig.tar.gz' 'dilizi_*.debian.tar.xz' 'dilizi_*.changes' "dilizi_*_$(dpkg --print-architecture).deb"; do
+  [ -n "$(ls $packaged/build-deb/$made 2>/dev/null)" ] || { echo "FAILED: make deb left no $made"; exit 1; }
+done
+echo "ok: make deb as a user left the source package and the binaries"
 say_time "make deb"
 
-apt-get install -y -q ../dilizi_*_$(dpkg --print-architecture).deb >/dev/null
+# What the archive's own check makes of the upload, source and binaries:
+# every tag, pedantic and informational ones too, that no override explains.
+lintian -I --pedantic --tag-display-limit 0 $packaged/build-deb/dilizi_*.changes >/tmp/lintian.log 2>&1 || true
+if LC_ALL=C grep -E '^[EWIPX]: ' /tmp/lintian.log; then
+  echo "FAILED: lintian finds the tags above in the upload"
+  exit 1
+fi
+echo "ok: lintian --pedantic finds nothing in the source package and the binaries"
+say_time "lintian"
+
+apt-get install -y -q $packaged/build-deb/dilizi_*_$(dpkg --print-architecture).deb >/dev/null
 # Games are found in /usr/games, on every user's path but root's.
 PATH=$PATH:/usr/games
 command -v dilizi >/dev/null || { echo "FAILED: the package installed no dilizi command"; exit 1; }
@@ -102,6 +129,19 @@ if [ -z "$shown" ] || [ -z "$running" ]; then
 fi
 echo "ok: the installed game shows its window"
 say_time "the package installed and started"
+
+# Debian's CI runs the package's own tests on the installed package, as
+# root, with the source package beside it.
+apt-get install -y -q --no-install-recommends autopkgtest >/dev/null
+if ! autopkgtest --output-dir /tmp/autopkgtest --summary-file /tmp/autopkgtest.summary \
+    $packaged/build-deb/dilizi_*_$(dpkg --print-architecture).deb $packaged/build-deb/dilizi_*.dsc -- null \
+    >/tmp/autopkgtest.log 2>&1; then
+  tail -n 40 /tmp/autopkgtest.log
+  echo "FAILED: autopkgtest"
+  exit 1
+fi
+sed 's/^/autopkgtest: /' /tmp/autopkgtest.summary
+say_time "autopkgtest"
 
 # A blind player's games: the release's screen reader, installed as a
 # player installs it, must say every screen, dialog and card of three games

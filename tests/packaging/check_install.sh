@@ -1,12 +1,16 @@
 #!/bin/sh
 # Installs the game with `cmake --install` into a temporary root, and builds
-# the Debian package as the distribution does, with dpkg-buildpackage, twice
-# at once in two folders; then checks what a user's system would get:
+# the Debian source package and its binary packages as `make deb` does, from
+# the upstream tarball of a commit, twice at once in two folders; then checks
+# what the archive and a user's system would get:
 # - the layout of both installs, the desktop entry and the metainfo valid;
-# - the two packages byte for byte the same;
+# - the two upstream tarballs, source packages and binary packages byte for
+#   byte the same, the second made with another umask, and deeper;
 # - the package's relations, its hardening, its manual pages;
-# - lintian, pedantic and with its informational tags, finds nothing that is
-#   not explained in debian/dilizi.lintian-overrides.
+# - lintian, pedantic and with its informational tags, on the source and the
+#   binaries, finds nothing that is not explained in an override.
+# The commit is the sources as they are, committed in a scratch repository,
+# so that what is not committed yet is checked too.
 # Usage: check_install.sh SOURCE_DIR BUILD_DIR
 set -eu
 source=$1
@@ -28,12 +32,18 @@ copy_sources() {
   fi
 }
 
+copy_sources "$work/sources"
+(cd "$work/sources" && git init -q && git add -A &&
+  GIT_COMMITTER_DATE='1700000000 +0000' git -c user.name=dilizi -c user.email=dilizi@localhost \
+    commit -q --date='1700000000 +0000' -m sources)
+
 # The packages are built first, in the background, while the plain install
 # is checked.
 for folder in first second/deeper; do
-  copy_sources "$work/$folder/dilizi"
-  (cd "$work/$folder/dilizi" && dpkg-buildpackage -us -uc -b >"$work/${folder%%/*}.log" 2>&1 ||
-    echo "dpkg-buildpackage failed" >>"$work/${folder%%/*}.log") &
+  mask=022
+  [ "$folder" = first ] || mask=077
+  (umask "$mask" && "$work/sources/tools/build_deb.sh" "$work/$folder" >"$work/${folder%%/*}.log" 2>&1 ||
+    echo "the Debian packages could not be built" >>"$work/${folder%%/*}.log") &
 done
 
 cmake --install "$build" --prefix "$work/installed/usr" >/dev/null
@@ -47,18 +57,26 @@ leftover=$(find "$work/installed" ! -type d)
 
 wait
 for log in "$work/first.log" "$work/second.log"; do
-  if grep -q "^dpkg-buildpackage failed" "$log"; then
+  if grep -q "^the Debian packages could not be built" "$log"; then
     tail -n 30 "$log"
-    fail "dpkg-buildpackage failed"
+    fail "the Debian packages could not be built"
   fi
 done
 
-# Built in two folders, the packages are the same bytes.
-for package in dilizi dilizi-dbgsym; do
-  first=$(ls "$work"/first/${package}_*.deb)
-  second=$(ls "$work"/second/deeper/${package}_*.deb)
-  cmp "$first" "$second" || fail "$package built in two folders differs"
+# Built in two folders, everything is the same bytes, the upstream tarball
+# first.
+for pattern in dilizi-*.tar.gz dilizi_*.orig.tar.gz dilizi_*.debian.tar.xz dilizi_*.dsc dilizi_*.deb dilizi-dbgsym_*.deb; do
+  first=$(ls "$work"/first/$pattern)
+  second=$(ls "$work"/second/deeper/$pattern)
+  cmp "$first" "$second" || fail "$pattern built in two folders differs"
 done
+# The upstream tarball holds the project under dilizi-VERSION/, without the
+# Debian packaging; the source package is that tarball and debian/.
+tar -tzf "$work"/first/dilizi-*.tar.gz >"$work/upstream.list"
+LC_ALL=C grep -v '^dilizi-[0-9][0-9.]*/' "$work/upstream.list" && fail "the upstream tarball has files outside its folder"
+grep -q '^dilizi-[0-9.]*/CMakeLists.txt$' "$work/upstream.list" || fail "the upstream tarball has no CMakeLists.txt"
+LC_ALL=C grep -q '^dilizi-[0-9.]*/debian/' "$work/upstream.list" && fail "the upstream tarball holds the Debian packaging"
+grep -q '^Format: 3.0 (quilt)$' "$work"/first/dilizi_*.dsc || fail "the source package is not 3.0 (quilt)"
 
 deb=$(ls "$work"/first/dilizi_*.deb)
 dpkg-deb -x "$deb" "$work/unpacked"
@@ -96,9 +114,23 @@ echo "$imports" | LC_ALL=C grep -q '__[a-z]*_chk\b' || fail "the program calls n
 ! readelf -S "$program" | grep -q '\.comment' || fail "the packaged program keeps its .comment section"
 [ -z "$(objdump -h "$program" | grep debug_info)" ] || fail "the packaged program is not stripped"
 
-# lintian's own complaint about running as root is no tag.
+# lintian's own complaint about running as root is no tag. A lintian older
+# than the Policy the package follows says so, and only that: Debian 12's
+# knows 4.6.2. Its tag is let pass there alone; every newer lintian, which
+# knows the package's Policy, is held to everything.
 lintian -I --pedantic --tag-display-limit 0 "$work"/first/dilizi_*.changes >"$work/lintian.log" 2>&1 || true
-if grep -E '^[EWIPX]: ' "$work/lintian.log"; then
+policy=$(LC_ALL=C sed -n 's/^Standards-Version: *//p' "$source/debian/control")
+LC_ALL=C grep -E '^[EWIPX]: ' "$work/lintian.log" | while read -r line; do
+  case $line in
+    "W: dilizi source: newer-standards-version $policy (current is "*")")
+      known=${line##*current is }
+      known=${known%)}
+      dpkg --compare-versions "$known" lt "$policy" && continue ;;
+  esac
+  echo "$line"
+done >"$work/lintian.tags"
+if [ -s "$work/lintian.tags" ]; then
+  cat "$work/lintian.tags"
   fail "lintian finds something that no override explains"
 fi
-echo "package: reproducible, hardened, lintian clean"
+echo "package: source and binaries reproducible, hardened, lintian clean"
