@@ -21,7 +21,8 @@ MAKEFLAGS    += --no-print-directory
 # first. Node.js and Python from elsewhere serve as well as Debian's (whose
 # npm conflicts with other Node.js packagings), so those are installed only
 # when missing. The packaging check makes the Turkish locale that it runs in
-# from the sources in locales.
+# from the sources in locales. appstreamcli composes a catalogue only with
+# appstream-compose, and reads the SVG icon for it through librsvg's loader.
 RUN_PACKAGES  := cmake make g++ pkgconf \
                  qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-urw-base35 fonts-noto-color-emoji
 # What dpkg-buildpackage needs besides the build dependencies of
@@ -31,7 +32,7 @@ DEB_PACKAGES  := dpkg-dev debhelper build-essential
 TEST_PACKAGES := $(RUN_PACKAGES) \
                  $(if $(shell command -v npm),,nodejs npm) $(if $(shell command -v python3),,python3) \
                  libgtest-dev libgmock-dev libbenchmark-dev libicu-dev qt6-base-private-dev \
-                 xvfb x11-utils xauth desktop-file-utils appstream lintian locales \
+                 xvfb x11-utils xauth desktop-file-utils appstream appstream-compose librsvg2-common lintian locales \
                  dbus at-spi2-core python3-pyatspi openbox weston qt6-wayland \
                  $(DEB_PACKAGES) man-db
 # libFuzzer comes with clang's runtime libraries.

@@ -15,26 +15,26 @@ check_layout() {
   head -c 5 "$root/usr/lib/dilizi/kadimsoz_etimoloji_sozlukleri.pdf" | grep -q '%PDF-' || fail "$root: the PDF is no PDF"
   [ -L "$root/$command" ] || fail "$root: $command is not a link"
   [ "$(readlink -f "$root/$command")" = "$(readlink -f "$program")" ] || fail "$root: $command does not lead to the program"
-  for file in applications/io.github.dilizi.Dilizi.desktop metainfo/io.github.dilizi.Dilizi.metainfo.xml \
-              icons/hicolor/scalable/apps/io.github.dilizi.Dilizi.svg; do
+  for file in applications/io.github.dilizi.dilizi.desktop metainfo/io.github.dilizi.dilizi.metainfo.xml \
+              icons/hicolor/scalable/apps/io.github.dilizi.dilizi.svg; do
     [ -f "$root/usr/share/$file" ] || fail "$root: usr/share/$file missing"
   done
   for size in 16 22 24 32 48 64 128 256; do
-    icon=$root/usr/share/icons/hicolor/${size}x$size/apps/io.github.dilizi.Dilizi.png
+    icon=$root/usr/share/icons/hicolor/${size}x$size/apps/io.github.dilizi.dilizi.png
     [ -f "$icon" ] || fail "$root: no PNG icon of $size px"
     [ "$(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n')" = "$(printf '%08x%08x' "$size" "$size")" ] ||
       fail "$root: the $size px icon is not $size x $size"
     # The very icons that this build drew, whose small sizes small_icon_test
     # finds crisp: the package draws them again, to the same bytes.
-    cmp -s "$icon" "$build/packaging/icons/${size}x$size/apps/io.github.dilizi.Dilizi.png" ||
+    cmp -s "$icon" "$build/packaging/icons/${size}x$size/apps/io.github.dilizi.dilizi.png" ||
       fail "$root: the $size px icon is not the one the build drew"
   done
-  desktop-file-validate --no-hints "$root/usr/share/applications/io.github.dilizi.Dilizi.desktop" ||
+  desktop-file-validate --no-hints "$root/usr/share/applications/io.github.dilizi.dilizi.desktop" ||
     fail "desktop entry invalid"
-  grep -q '^Categories=.*Game;' "$root/usr/share/applications/io.github.dilizi.Dilizi.desktop" &&
-    grep -q '^Categories=.*Education;' "$root/usr/share/applications/io.github.dilizi.Dilizi.desktop" ||
+  grep -q '^Categories=.*Game;' "$root/usr/share/applications/io.github.dilizi.dilizi.desktop" &&
+    grep -q '^Categories=.*Education;' "$root/usr/share/applications/io.github.dilizi.dilizi.desktop" ||
     fail "the desktop entry is not in both the Games and the Education menus"
-  appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/io.github.dilizi.Dilizi.metainfo.xml" >/dev/null ||
+  appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/io.github.dilizi.dilizi.metainfo.xml" >/dev/null ||
     fail "metainfo invalid"
   check_turkish_texts "$root"
 }
@@ -43,12 +43,12 @@ check_layout() {
 # that a menu or a software centre shows has its Turkish version beside it,
 # the desktop entry its own Turkish keywords rather than one mixed list.
 check_turkish_texts() {
-  entry=$1/usr/share/applications/io.github.dilizi.Dilizi.desktop
+  entry=$1/usr/share/applications/io.github.dilizi.dilizi.desktop
   for key in GenericName Comment Keywords; do
     grep -q "^$key=" "$entry" && grep -q "^$key\[tr\]=" "$entry" ||
       fail "the desktop entry lacks ${key} or ${key}[tr]"
   done
-  metainfo=$1/usr/share/metainfo/io.github.dilizi.Dilizi.metainfo.xml
+  metainfo=$1/usr/share/metainfo/io.github.dilizi.dilizi.metainfo.xml
   for element in summary p caption; do
     english=$(grep -c "<$element>" "$metainfo" || true)
     turkish=$(grep -c "<$element xml:lang=\"tr\">" "$metainfo" || true)

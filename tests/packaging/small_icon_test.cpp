@@ -19,7 +19,7 @@ namespace {
 const QString SCALABLE_ICON = QStringLiteral(DILIZI_SCALABLE_ICON);
 
 QImage installed_icon(int size) {
-  return QImage(QStringLiteral(DILIZI_ICON_FOLDER "/%1x%1/apps/io.github.dilizi.Dilizi.png").arg(size))
+  return QImage(QStringLiteral(DILIZI_ICON_FOLDER "/%1x%1/apps/io.github.dilizi.dilizi.png").arg(size))
       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 

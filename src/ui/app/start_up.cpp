@@ -171,7 +171,7 @@ int run_game(const std::function<void(DiliziApp&)>& on_shown) {
 
   // Docks and task switchers match the window to its desktop entry by this
   // name, and show the game's own icon for it and its dialogs.
-  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.dilizi.Dilizi"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.dilizi.dilizi"));
   QApplication::setWindowIcon(window_icon());
 
   speak_turkish_in_qt();
