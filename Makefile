@@ -31,7 +31,7 @@ TEST_PACKAGES := $(RUN_PACKAGES) \
                  libgtest-dev libgmock-dev libbenchmark-dev libicu-dev qt6-base-private-dev \
                  xvfb x11-utils xauth desktop-file-utils appstream lintian locales \
                  dbus at-spi2-core python3-pyatspi openbox weston qt6-wayland \
-                 $(DEB_PACKAGES) man-db
+                 $(DEB_PACKAGES) man-db licensecheck python3-debian
 # libFuzzer comes with clang's runtime libraries.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
