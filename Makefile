@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 DİLİZİ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Wraps CMake: `make run` builds and starts the game (`make game` only
 # builds it), `make test` builds everything and runs every test, plain and
 # under the sanitizers, `make bench` runs the benchmarks, `make fuzz` the fuzz
@@ -34,7 +37,7 @@ TEST_PACKAGES := $(RUN_PACKAGES) \
                  libgtest-dev libgmock-dev libbenchmark-dev libicu-dev qt6-base-private-dev \
                  xvfb x11-utils xauth desktop-file-utils appstream appstream-compose librsvg2-common lintian locales \
                  dbus at-spi2-core python3-pyatspi openbox weston qt6-wayland \
-                 $(DEB_PACKAGES) man-db
+                 $(DEB_PACKAGES) man-db licensecheck python3-debian
 # libFuzzer comes with clang's runtime libraries.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long folding a guess takes, on every Return and on a whole page pasted
 // into the entry, against ICU doing the same five steps in the same binary.
 // Prints Google Benchmark's table, then one line per input with CPU times

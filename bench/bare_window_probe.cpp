@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick of startup_bench: a bare Qt Widgets window of the game's
 // size with one label, ended at its first paint.
 

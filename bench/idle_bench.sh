@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 DİLİZİ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What the game costs at rest, its main screen's title pulsing: the CPU time
 # per 10 s of wall time, under a headless Weston against a virtual X server,
 # the two run in turn, pair after pair, on one machine at one time.

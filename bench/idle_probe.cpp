@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game at rest on its main screen, where only the title pulses: after
 // a settling time, the CPU time that the process spends over a span of
 // wall time. Run by idle_bench.sh, never by itself.

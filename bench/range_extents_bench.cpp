@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long a screen reader waits for the extents of a whole guess: every
 // character's rectangle of a text of 100, 1,000 and 10,000 characters asked
 // through the guess entry's accessible face, as Qt's AT-SPI bridge asks for

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long what a player does takes to reach the screen, paint included, in
 // the real window: a theme switch on every screen, each change of screen,
 // a right and a wrong guess with their dialogs answered by the scripted

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long the game takes from its start to its first painted main screen,
 // against a bare Qt Widgets window of the same size with one label: both
 // are started alternately, pair after pair, on the Qt platform of the

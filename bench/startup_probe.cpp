@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's own start-up, ended at its first painted main screen: run by
 // startup_bench, never by itself.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // GameState driven by a random sequence of every operation, with guesses
 // that are right (as written, in Turkish capitals, decomposed, padded with
 // blanks), wrong, blank or arbitrary bytes. A shadow model of the rules is

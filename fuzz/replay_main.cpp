@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs a fuzz target over the files given on the command line, or over
 // every file of the directories given, once each: how the normal test run
 // replays the committed corpora without libFuzzer.

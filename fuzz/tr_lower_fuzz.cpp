@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tr_lower on arbitrary bytes: the result is well-formed UTF-8 without
 // blanks at either end, the one-pass folding agrees with the definition,
 // and both agree with ICU wherever ICU knows every character.

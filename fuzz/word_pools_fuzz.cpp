@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // parse_item and build_pool on arbitrary text. Steps are never empty, hold
 // no separator and no blank at either end, and survive being joined the
 // built-in way and split again; a pool keeps the first occurrence of each

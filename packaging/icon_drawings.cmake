@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 DİLİZİ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The drawings of the game's icon, for tools/window_icon: the scalable one
 # first, then one redrawn on the pixel grid of each small size, where the
 # scalable one would blur.

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 DİLİZİ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian source package of one commit and the binary packages
 # from it, as the distribution builds them from an upstream release: the
 # tarball of dist.sh becomes the .orig.tar.gz, the commit's debian/ folder

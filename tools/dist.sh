@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 DİLİZİ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Writes the upstream release tarball of one commit, dilizi-VERSION.tar.gz,
 # with `git archive`: every file of the commit under dilizi-VERSION/, but
 # what .gitattributes marks export-ignore (the Debian packaging, which

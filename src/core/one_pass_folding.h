@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // tr_lower in one pass from UTF-8 to UTF-8, without decoding the whole text

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built-in chains of the three levels, oldest form first, as UTF-8.
 // A chain's card number is its number in the comment before it; adding,
 // removing or reordering a line renumbers every card after it.

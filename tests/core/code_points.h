@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Shows a string of code points as "<0049 0307>", so that a failed

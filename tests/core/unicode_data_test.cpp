@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks the Unicode layer against the Unicode Character Database itself,
 // as extracted by tools/unicode/extract_test_data.py into the directory named
 // by DILIZI_UNICODE_TEST_DATA (ctest sets it).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Differential test against ICU, an independent implementation: ICU's NFC
 // followed by its root-locale full lower-casing must agree with
 // to_lower(to_nfc(x)), and its UTF-8 decoder with decode_utf8. The installed

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 DİLİZİ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Tests of the Unicode layer (src/core/unicode_text.*, answer_folding.cpp,
 # one_pass_folding.cpp).
 #

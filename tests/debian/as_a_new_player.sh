@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 DİLİZİ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs inside a fresh minimal Debian, as root: what a new player does with
 # the README, then what a packager does (`make deb` as a user with sudo,
 # lintian on the upload), the package as the distribution would install it,

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 DİLİZİ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Tries one commit as a new player on another Debian release would: in a
 # fresh minimal Debian of that release, a fresh clone of the commit, the
 # README's `make test`, then `make deb`, the package installed with apt, and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The safe copy on real files in a scratch folder: what it writes, where the
 // system's own walk of the path leads it, and that on every refusal and
 // every failure the files are byte for byte as they were, with nothing left

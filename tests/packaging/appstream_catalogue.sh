@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 DİLİZİ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a temporary root and composes the AppStream
 # catalogue from it, as a distribution's archive does for software centres;
 # then checks what GNOME Software or Discover would read there: the game

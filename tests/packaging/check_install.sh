@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 DİLİZİ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the game with `cmake --install` into a temporary root, and builds
 # the Debian source package and its binary packages as `make deb` does, from
 # the upstream tarball of a commit, twice at once in two folders; then checks

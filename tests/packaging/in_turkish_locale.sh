@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 DİLİZİ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command in the Turkish locale of a Turkish developer, where a range
 # such as [a-z] leaves out i and [A-Z] leaves out I, so that a check which
 # would see less there fails in every run, not only on their machines. Few

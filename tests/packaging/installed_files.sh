@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 DİLİZİ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the packaging tests: what an install or the package must put in
 # place, checked under a root folder. The caller sets `build` to the build
 # folder that the install or the package came from.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reference booklet as a reader's PDF viewer meets it: the language,
 // title and author it states, the bookmarks it opens with and the margins
 // of its pages, measured in the pages' own drawing; and the incremental

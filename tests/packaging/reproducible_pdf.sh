@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 DİLİZİ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Two builds of the reference booklet from the same sources are the same
 # bytes, dated by SOURCE_DATE_EPOCH.
 # usage: reproducible_pdf.sh REFERENCE_PDF_TOOL

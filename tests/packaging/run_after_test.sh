@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 DİLİZİ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `make run` in a build folder that `make test` configured before it, as the
 # README's two commands share build/: its configure sets back what the
 # tests' configure cached, so that warnings stay warnings, and what it builds

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The icon at the sizes of menus, task bars and the task switcher: drawn on
 // those sizes' own pixel grids, crisp, and not the scalable icon scaled down,
 // both as installed and as the window's icon.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader meets on each screen: the accessible tree of the
 // window, as Qt hands it to the platform's accessibility bridge, its
 // "Press" actions and the focus events that make a listener hear a card.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 DİLİZİ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Plays a short game of the real program through AT-SPI alone, as a
 screen-reader user's tools reach it: every control is found by its role and
 its name, pressed through its action, and the card is read from the

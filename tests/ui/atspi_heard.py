@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 DİLİZİ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Plays a whole game of the real program with the keyboard alone, through
 the X server, while listening to its AT-SPI events as a screen reader
 receives them. At every change of screen and at every new or rebuilt card,

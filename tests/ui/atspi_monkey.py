@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 DİLİZİ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Asks the real program every question that an assistive tool can ask
 over AT-SPI, on every object of every screen and dialog of one fixed walk
 through the game: the main screen, the levels, the lives question, a card,

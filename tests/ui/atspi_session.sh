@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 DİLİZİ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a script that plays the real program through AT-SPI, as a screen
 # reader's user would (atspi_game.py, atspi_heard.py,
 # real_input_under_load.py): on a virtual X

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 DİLİZİ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What the AT-SPI tests share: finding the real program's objects by role
 and name, pressing them, waiting for the tree to settle, reading the card,
 and starting the program with Qt's AT-SPI bridge on.

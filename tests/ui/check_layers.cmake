@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 DİLİZİ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fails when a file of a window layer includes a header of a layer above it,
 # or of one it does not use, in whatever way the path is written. The build
 # already refuses a plain "header.h" from such a layer; this also catches a

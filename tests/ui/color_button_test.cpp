@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The colour button: its darker hover colour, its options, and what it
 // does under real mouse events, alone and as the buttons of the window.
 

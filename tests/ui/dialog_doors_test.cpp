@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Nothing of the window acts while a modal dialog or a popup menu waits.
 // From inside the dialog's own event loop, as a screen reader or a second
 // keyboard would, every button of the screen behind is pressed through its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole games played as a user plays them: clicks, typed guesses, Return,
 // and the dialogs answered through the scripted desktop.
 

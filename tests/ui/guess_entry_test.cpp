@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Turkish letters of the guess entry: the "Türkçe harfler" submenu of
 // its context menu and Ctrl+1 ... Ctrl+7, on the game screen of a real
 // window.

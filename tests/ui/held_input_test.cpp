@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every key press and click the player really made acts; a key held down,
 // or the second click of a double click, does not act on the scene it
 // opened. Input is sent as the window system sends it, through Qt's own

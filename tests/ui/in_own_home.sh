@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 DİLİZİ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a window test with a home of its own, so that what Qt remembers for a
 # user (the file dialog's recent folders, caches) is never written into the
 # home of whoever runs the tests. The home is removed afterwards.

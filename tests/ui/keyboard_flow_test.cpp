@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game played with the keyboard alone: every key goes to the widget
 // that has the keyboard focus, or to the window when none has, as a real
 // keyboard's keys do. No mouse event is sent.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What every line edit of the game answers a screen reader: the guess
 // entry, a plain line edit and the file name of the real save dialog. Each
 // question about the text answers at once at every offset, however far

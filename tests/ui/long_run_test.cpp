@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window over a long session: thousands of theme switches and changes
 // of screen by mouse, with nothing left behind by the screens it destroys
 // and nothing of a game lost on the way.

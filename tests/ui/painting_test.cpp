@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How often and how much the window paints: a new screen once per change,
 // also when a press and release of a button asked for a paint of their own
 // first, and a step of the pulsing title no more than its own strip.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What window_under_wayland.sh asks of a screenshot, which the shell cannot
 // read:
 //

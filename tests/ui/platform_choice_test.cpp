@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which platform the game asks Qt for, and whether its windows go without a
 // maximum, as the environment of a desktop session and the Qt version
 // decide: one row a session the game was tried in.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 DİLİZİ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Plays the real program with real key presses, sent through the X server's
 XTEST extension as a keyboard sends them, under a window manager that
 moves the keyboard to each dialog and back, while busy loops keep every

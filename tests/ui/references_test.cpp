@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The references screen and the PDF export, on real files: the installed
 // PDF is the file beside this test program, as it is beside the game.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Borders at every scale: the outermost device pixels of a bordered widget
 // belong to its border, never to its fill.
 

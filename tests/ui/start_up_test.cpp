@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game started as the program starts it, several times in one process,
 // as tests may start it: each application finds nothing left of the one
 // before, whose shared objects went with it. The switch that joins Qt to the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Drives the window as its user would: real mouse events through the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's own start-up, with the window then driven from outside, one
 // command a line on standard input, as a compositor or a window manager's
 // buttons would drive it:

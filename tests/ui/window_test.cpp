@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window: how it starts, the pulsing title, the theme switch on every
 // screen, and what each screen shows and where, in both themes.
 

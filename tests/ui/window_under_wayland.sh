@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 DİLİZİ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the real program under a headless Weston and checks it from the
 # outside, as a Wayland desktop sees it: the app id that ties it to its
 # desktop entry, the title and the size it asks for, a clean output, the

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 DİLİZİ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the real program on a virtual X server and checks its window from
 # the outside, as the desktop sees it: the title, the fixed size of 850 x 478
 # that the window manager is told through WM_NORMAL_HINTS, the main screen

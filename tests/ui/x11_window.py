@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 DİLİZİ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What window_under_x11.sh does to a window that the X tools cannot do.
 
   x11_window.py close WINDOW

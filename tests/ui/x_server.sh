@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 DİLİZİ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the tests that start the real program on a virtual X server of
 # their own. Expects $work, a scratch folder, $SERVER_LIMIT_S, and tenths
 # from checks.sh.

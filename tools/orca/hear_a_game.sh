@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 DİLİZİ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays whole games of the real program with the keyboard alone while Orca
 # listens, and checks that Orca says every screen, dialog and card: the way
 # to hear the game as a blind player hears it. It needs Orca and speech

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 DİLİZİ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays whole games of the real program with the keyboard alone under
 # GNOME's own Wayland compositor, a headless gnome-shell, while Orca
 # listens, and checks that Orca says every screen, dialog and card, as

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 DİLİZİ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Plays whole games of the program with the keyboard alone, as a blind
 player would, while Orca listens, and checks after each step that Orca said
 what the player must hear: the screen that opened, the title and text of a

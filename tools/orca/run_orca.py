@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 DİLİZİ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Starts the installed Orca as `orca` would, with its debug log written a
 line at a time: Orca writes the log through a buffer, and what it said last
 would otherwise reach the file only once more had come after it.

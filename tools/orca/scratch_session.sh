@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 DİLİZİ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What the Orca players share, sourced by them: a scratch folder for a
 # session of their own, and what Orca said, kept from it.
 

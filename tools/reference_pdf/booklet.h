@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reference booklet that is installed beside the game: the two online
 // dictionaries and every chain of the three levels with its card number,
 // laid out on A4 pages within margins of BOOKLET_MARGIN_MM.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading a PDF as Qt's writer leaves it, and adding to it what that writer
 // cannot say: the document's language, its author and its bookmarks. The
 // additions are appended as an incremental update, so that every byte the

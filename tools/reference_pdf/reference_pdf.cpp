@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the reference booklet that is installed beside the game.
 // Usage: reference_pdf OUTPUT.pdf (in the offscreen platform).
 // Reproducible: the same sources give the same bytes, and every date in it

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes a PNG of every screen in both themes, for the README and for
 // review: screenshots OUTPUT_DIR (run with QT_QPA_PLATFORM=offscreen).
 

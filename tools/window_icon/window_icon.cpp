@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 DİLİZİ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the game's icon at the sizes that window systems and menus ask for,
 // in one of two forms:
 //
