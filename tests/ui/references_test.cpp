@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <grp.h>
 #include <linux/capability.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -91,6 +92,10 @@ struct ChildSetup {
   // Root held to the permissions of the files it owns, as a player is held
   // to those of theirs; a user who is not root is held to them anyway.
   bool bound_by_permissions = false;
+  // Whom root becomes instead, held to the permissions as any user is; root
+  // itself when 0.
+  uid_t user = 0;
+  gid_t group = 0;
   rlim_t file_size_limit = RLIM_INFINITY;
 };
 
@@ -112,6 +117,13 @@ bool drop_permission_override() {
   return ::syscall(SYS_capset, &header, data) == 0;
 }
 
+// Holds root in this process to the permissions, as root held to them or
+// as the user that `setup` names.
+bool hold_to_permissions(const ChildSetup& setup) {
+  if (setup.user == 0) return drop_permission_override();
+  return ::setgroups(0, nullptr) == 0 && ::setgid(setup.group) == 0 && ::setuid(setup.user) == 0;
+}
+
 // What a save in a child process answered ("ok" for success), and whether
 // the child lived to tell it.
 struct ChildSave {
@@ -128,7 +140,7 @@ ChildSave save_in_child(const ChildSetup& setup, const std::function<std::option
     std::signal(SIGXFSZ, SIG_DFL);
     const rlimit limit{setup.file_size_limit, setup.file_size_limit};
     const bool limited = setup.file_size_limit == RLIM_INFINITY || ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    const bool dropped = ::geteuid() != 0 || !setup.bound_by_permissions || drop_permission_override();
+    const bool dropped = ::geteuid() != 0 || !setup.bound_by_permissions || hold_to_permissions(setup);
     const QByteArray answer = !limited    ? QByteArrayLiteral("could not limit the file size")
                               : !dropped ? QByteArrayLiteral("could not drop root")
                                          : save().value_or(QStringLiteral("ok")).toUtf8();
@@ -862,11 +874,27 @@ class ReferencesTest : public WindowTestCase {
   }
 
   // Root reads every file, so the press is made in a child held to the
-  // permissions, who tells what the dialogs said.
+  // permissions, who tells what the dialogs said. The child is the owner of
+  // the program's folder, who surely may enter it: a build tree of another
+  // user, closed to others, kept root held to the permissions from seeing
+  // the document at all. The copy would go beside the document, where that
+  // owner may go.
   void an_unreadable_pdf_is_reported_after_the_save_dialog() {
-    QFile::setPermissions(installed_pdf(), QFileDevice::WriteOwner);
-    const ChildSave saved = save_in_child({.bound_by_permissions = true}, [&]() -> std::optional<QString> {
-      desktop_->answer_save(folder_->filePath(QStringLiteral("kopya.pdf")));
+    const QString program_folder = QFileInfo(installed_pdf()).path();
+    const QFileInfo folder_owner(program_folder);
+    const ChildSetup setup{.bound_by_permissions = true,
+                           .user = ::geteuid() == 0 ? folder_owner.ownerId() : 0,
+                           .group = ::geteuid() == 0 ? folder_owner.groupId() : 0};
+    const QTemporaryDir copies(program_folder + QStringLiteral("/kopyalar-XXXXXX"));
+    QVERIFY(copies.isValid());
+    if (setup.user != 0) {
+      QCOMPARE(::chown(QFile::encodeName(installed_pdf()).constData(), setup.user, setup.group), 0);
+      QCOMPARE(::chown(QFile::encodeName(copies.path()).constData(), setup.user, setup.group), 0);
+    }
+    const QString copy = copies.filePath(QStringLiteral("kopya.pdf"));
+    QVERIFY(QFile::setPermissions(installed_pdf(), QFileDevice::WriteOwner));
+    const ChildSave saved = save_in_child(setup, [&]() -> std::optional<QString> {
+      desktop_->answer_save(copy);
       press_pdf_button();
       const QList<Dialog> dialogs = desktop_->take_dialogs();
       QStringList seen;
@@ -876,7 +904,7 @@ class ReferencesTest : public WindowTestCase {
     });
     QVERIFY(saved.survived);
     QVERIFY2(saved.answer.startsWith(QStringLiteral("Dosya kaydedilemedi: ") + installed_pdf()), qPrintable(saved.answer));
-    QVERIFY(!QFileInfo::exists(folder_->filePath(QStringLiteral("kopya.pdf"))));
+    QVERIFY(!QFileInfo::exists(copy));
   }
 
   // The save dialog opened in the working directory, which Qt takes when it
