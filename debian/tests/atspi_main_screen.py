@@ -23,8 +23,8 @@ MAIN_BUTTONS = ("Oyna", "Kaynakça")
 LEVEL_BUTTONS = ("Kolay", "Orta", "Zor", "Ana Ekran")
 
 
-def press_action_of(name):
-    action = find(pyatspi.ROLE_PUSH_BUTTON, name).queryAction()
+def press_action_of(name, root=None):
+    action = find(pyatspi.ROLE_PUSH_BUTTON, name, root=root).queryAction()
     return [action.getName(i) for i in range(action.nActions)]
 
 
@@ -36,16 +36,18 @@ def window_shown():
 def check():
     wait_for("a window titled " + TITLE, window_shown)
     wait_for("the game on the accessibility bus", application)
-    frame = find(pyatspi.ROLE_FRAME, TITLE)
-    expect("the main window is a frame named %s" % TITLE, frame.name == TITLE)
+    frames = wait_for("the game's window on the bus", lambda: [
+        child for child in application() if child is not None and child.getRole() == pyatspi.ROLE_FRAME])
+    expect("the game's one window is a frame named %s" % TITLE, [frame.name for frame in frames] == [TITLE])
     for name in MAIN_BUTTONS:
-        expect("the main screen shows the button %r, which can be pressed" % name, "Press" in press_action_of(name))
+        expect("the main window shows the button %r, which can be pressed" % name,
+               "Press" in press_action_of(name, root=frames[0]))
     press(pyatspi.ROLE_PUSH_BUTTON, "Oyna")
     for name in LEVEL_BUTTONS:
-        expect("the level screen shows the button %r" % name, find(pyatspi.ROLE_PUSH_BUTTON, name) is not None)
-    expect("the main screen's buttons are gone",
-           wait_for("the main screen's buttons to go", lambda: not any(
-               showing(pyatspi.ROLE_PUSH_BUTTON, name) for name in MAIN_BUTTONS)))
+        expect("the level screen shows the button %r, which can be pressed" % name, "Press" in press_action_of(name))
+    gone = wait_for("the main screen's buttons to go", lambda: not any(
+        showing(pyatspi.ROLE_PUSH_BUTTON, name) for name in MAIN_BUTTONS), fatal=False)
+    expect("the main screen's buttons are gone", gone)
 
 
 def main():
