@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <grp.h>
 #include <linux/capability.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -91,21 +92,39 @@ const QFileDevice::Permissions EVERYONE_READS = QFileDevice::ReadOwner | QFileDe
 // How a child process is set up before it saves. SIGXFSZ is always at its
 // default there, as it is in the game.
 struct ChildSetup {
-  bool ordinary_user = false;  // drops root to "nobody", who may not write everywhere
-  bool bound_by_permissions = false;  // root, but held to the permissions of its own files
+  // Root held to the permissions of the files it owns, as a player is held
+  // to those of theirs; a user who is not root is held to them anyway.
+  bool bound_by_permissions = false;
+  // Whom root becomes instead, held to the permissions as any user is; root
+  // itself when 0.
+  uid_t user = 0;
+  gid_t group = 0;
   rlim_t file_size_limit = RLIM_INFINITY;
 };
 
-// Takes from this process the capabilities by which root reads, writes and
-// searches whatever the permissions say. Unlike a change of user it leaves
-// every folder that root owns open to it, wherever the build tree lies.
+// Takes from this process, for good, the capabilities by which root reads,
+// writes and searches whatever the permissions say. Root stays the owner of
+// every file and folder the test made, so that they are as open to it as to
+// a user who runs the tests, wherever the temporary folder lies and whoever
+// may enter the folders above it; a change to "nobody" met folders closed to
+// others there (a temporary folder of mode 700) before the ones the test
+// checks. The permitted set goes too: access() judges root by it.
 bool drop_permission_override() {
   __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
   __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
   if (::syscall(SYS_capget, &header, data) != 0) return false;
-  data[CAP_TO_INDEX(CAP_DAC_OVERRIDE)].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
-  data[CAP_TO_INDEX(CAP_DAC_READ_SEARCH)].effective &= ~CAP_TO_MASK(CAP_DAC_READ_SEARCH);
+  for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+    data[CAP_TO_INDEX(capability)].effective &= ~CAP_TO_MASK(capability);
+    data[CAP_TO_INDEX(capability)].permitted &= ~CAP_TO_MASK(capability);
+  }
   return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+// Holds root in this process to the permissions, as root held to them or
+// as the user that `setup` names.
+bool hold_to_permissions(const ChildSetup& setup) {
+  if (setup.user == 0) return drop_permission_override();
+  return ::setgroups(0, nullptr) == 0 && ::setgid(setup.group) == 0 && ::setuid(setup.user) == 0;
 }
 
 // What a save in a child process answered ("ok" for success), and whether
@@ -124,9 +143,7 @@ ChildSave save_in_child(const ChildSetup& setup, const std::function<std::option
     std::signal(SIGXFSZ, SIG_DFL);
     const rlimit limit{setup.file_size_limit, setup.file_size_limit};
     const bool limited = setup.file_size_limit == RLIM_INFINITY || ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    const bool dropped = ::geteuid() != 0 ||
-                         ((!setup.bound_by_permissions || drop_permission_override()) &&
-                          (!setup.ordinary_user || (::setgid(65534) == 0 && ::setuid(65534) == 0)));
+    const bool dropped = ::geteuid() != 0 || !setup.bound_by_permissions || hold_to_permissions(setup);
     const QByteArray answer = !limited    ? QByteArrayLiteral("could not limit the file size")
                               : !dropped ? QByteArrayLiteral("could not drop root")
                                          : save().value_or(QStringLiteral("ok")).toUtf8();
@@ -678,13 +695,13 @@ class ReferencesTest : public WindowTestCase {
     QTest::newRow("folder_not_writable") << ArrangeFailure([](FailingSave& save) {
       const QString inner = save.folder + QStringLiteral("/klasor");
       save.target = inner + QStringLiteral("/kopya.pdf");
-      save.setup.ordinary_user = true;
+      save.setup.bound_by_permissions = true;
       return QDir().mkpath(inner) && QFile::setPermissions(inner, EVERYONE_READS);
     }) << QStringLiteral("klasöre yazılamıyor; başka bir klasör seçin");
     QTest::newRow("file_not_writable") << ArrangeFailure([](FailingSave& save) {
       const QString inner = save.folder + QStringLiteral("/klasor");
       save.target = inner + QStringLiteral("/kopya.pdf");
-      save.setup.ordinary_user = true;
+      save.setup.bound_by_permissions = true;
       const QFileDevice::Permissions everyone_writes =
           EVERYONE_READS | QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
       return QDir().mkpath(inner) && QFile::setPermissions(inner, everyone_writes) &&
@@ -702,12 +719,8 @@ class ReferencesTest : public WindowTestCase {
   void each_failure_is_told_in_one_turkish_reason() {
     QFETCH(ArrangeFailure, arrange);
     QFETCH(QString, wording);
-    // "nobody" must reach the folders of the test.
-    QVERIFY(QFile::setPermissions(folder_->path(), QFile::permissions(folder_->path()) | QFileDevice::ReadOther |
-                                                       QFileDevice::ExeOther));
     const QString source = folder_->filePath(QStringLiteral("kaynak.pdf"));
     QVERIFY(write_file(source, PDF_BYTES));
-    QVERIFY(QFile::setPermissions(source, QFile::permissions(source) | QFileDevice::ReadOther));
     FailingSave save;
     save.folder = folder_->path();
     save.target = folder_->filePath(QStringLiteral("kopya.pdf"));
@@ -826,7 +839,7 @@ class ReferencesTest : public WindowTestCase {
                                               QFileDevice::WriteGroup | QFileDevice::ReadOther |
                                               QFileDevice::WriteOther));
     QVERIFY(QFile::setPermissions(folder, EVERYONE_READS));
-    const ChildSetup setup{.ordinary_user = true, .file_size_limit = rlim_t(limit)};
+    const ChildSetup setup{.bound_by_permissions = true, .file_size_limit = rlim_t(limit)};
     const QString refused = QStringLiteral(": ") +
                             QStringLiteral("klasöre yazılamıyor; başka bir klasör seçin");
 
@@ -864,11 +877,27 @@ class ReferencesTest : public WindowTestCase {
   }
 
   // Root reads every file, so the press is made in a child held to the
-  // permissions, who tells what the dialogs said.
+  // permissions, who tells what the dialogs said. The child is the owner of
+  // the program's folder, who surely may enter it: a build tree of another
+  // user, closed to others, kept root held to the permissions from seeing
+  // the document at all. The copy would go beside the document, where that
+  // owner may go.
   void an_unreadable_pdf_is_reported_after_the_save_dialog() {
-    QFile::setPermissions(installed_pdf(), QFileDevice::WriteOwner);
-    const ChildSave saved = save_in_child({.bound_by_permissions = true}, [&]() -> std::optional<QString> {
-      desktop_->answer_save(folder_->filePath(QStringLiteral("kopya.pdf")));
+    const QString program_folder = QFileInfo(installed_pdf()).path();
+    const QFileInfo folder_owner(program_folder);
+    const ChildSetup setup{.bound_by_permissions = true,
+                           .user = ::geteuid() == 0 ? folder_owner.ownerId() : 0,
+                           .group = ::geteuid() == 0 ? folder_owner.groupId() : 0};
+    const QTemporaryDir copies(program_folder + QStringLiteral("/kopyalar-XXXXXX"));
+    QVERIFY(copies.isValid());
+    if (setup.user != 0) {
+      QCOMPARE(::chown(QFile::encodeName(installed_pdf()).constData(), setup.user, setup.group), 0);
+      QCOMPARE(::chown(QFile::encodeName(copies.path()).constData(), setup.user, setup.group), 0);
+    }
+    const QString copy = copies.filePath(QStringLiteral("kopya.pdf"));
+    QVERIFY(QFile::setPermissions(installed_pdf(), QFileDevice::WriteOwner));
+    const ChildSave saved = save_in_child(setup, [&]() -> std::optional<QString> {
+      desktop_->answer_save(copy);
       press_pdf_button();
       const QList<Dialog> dialogs = desktop_->take_dialogs();
       QStringList seen;
@@ -878,7 +907,7 @@ class ReferencesTest : public WindowTestCase {
     });
     QVERIFY(saved.survived);
     QVERIFY2(saved.answer.startsWith(QStringLiteral("Dosya kaydedilemedi: ") + installed_pdf()), qPrintable(saved.answer));
-    QVERIFY(!QFileInfo::exists(folder_->filePath(QStringLiteral("kopya.pdf"))));
+    QVERIFY(!QFileInfo::exists(copy));
   }
 
   // The save dialog opened in the working directory, which Qt takes when it
