@@ -83,58 +83,12 @@ apt-get install -y -q $packaged/build-deb/dilizi_*_$(dpkg --print-architecture).
 PATH=$PATH:/usr/games
 command -v dilizi >/dev/null || { echo "FAILED: the package installed no dilizi command"; exit 1; }
 
-# Without a display the game says so in one line and ends with status 1.
-status=0
-env -u DISPLAY -u WAYLAND_DISPLAY dilizi >/tmp/no_display.log 2>&1 || status=$?
-if [ "$status" -ne 1 ] || [ "$(cat /tmp/no_display.log)" != "$expected" ]; then
-  echo "FAILED: without a display the installed game ended with status $status and said:"
-  cat /tmp/no_display.log
-  exit 1
-fi
-echo "ok: without a display the installed game says so in one line"
-
-# On a virtual X server its window comes up and it runs until closed. The
-# server picks a free display itself and writes its number once it accepts
-# connections: this system shares the host's abstract sockets, so a display
-# of the host's with a fixed number would answer the checks in its stead.
-# Without -noreset it would reset whenever its last client left, and could
-# refuse the game while it does.
-rm -f /tmp/xvfb.display
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>/tmp/xvfb.display >/tmp/xvfb.log 2>&1 &
-server=$!
-# The game is started once the server answers, as a desktop starts it.
-for _ in $(seq 100); do
-  [ -s /tmp/xvfb.display ] && break
-  sleep 0.1
-done
-if [ ! -s /tmp/xvfb.display ]; then
-  echo "FAILED: the virtual X server did not start:"
-  cat /tmp/xvfb.log
-  kill "$server" 2>/dev/null || true
-  exit 1
-fi
-display=:$(cat /tmp/xvfb.display)
-DISPLAY=$display timeout 60 dilizi >/tmp/game.log 2>&1 &
-game=$!
-shown=""
-for _ in $(seq 200); do
-  if DISPLAY=$display xwininfo -name "DİLİZİ" 2>/dev/null | grep -q "IsViewable"; then shown=yes; break; fi
-  sleep 0.1
-done
-running=""
-kill -0 "$game" 2>/dev/null && running=yes
-kill "$game" "$server" 2>/dev/null || true
-wait 2>/dev/null || true
-if [ -z "$shown" ] || [ -z "$running" ]; then
-  echo "FAILED: the installed game showed no window on a virtual X server"
-  cat /tmp/game.log
-  exit 1
-fi
-echo "ok: the installed game shows its window"
-say_time "the package installed and started"
+say_time "the package installed"
 
 # Debian's CI runs the package's own tests on the installed package, as
-# root, with the source package beside it.
+# root, with the source package beside it: the game starts and shows its
+# window on a virtual X server, and without a display says so in one line;
+# its booklet is the one its source writes; it answers over AT-SPI.
 apt-get install -y -q --no-install-recommends autopkgtest >/dev/null
 if ! autopkgtest --output-dir /tmp/autopkgtest --summary-file /tmp/autopkgtest.summary \
     $packaged/build-deb/dilizi_*_$(dpkg --print-architecture).deb $packaged/build-deb/dilizi_*.dsc -- null \

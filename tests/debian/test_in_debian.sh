@@ -2,11 +2,11 @@
 # SPDX-FileCopyrightText: 2026 DİLİZİ developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Tries one commit as a new player on another Debian release would: in a
-# fresh minimal Debian of that release, a fresh clone of the commit, the
-# README's `make test`, then `make deb`, the package installed with apt, and
-# the installed game started, once without a display and once on a virtual X
-# server.
+# Tries one commit as a new player and a packager on another Debian release
+# would: in a fresh minimal Debian of that release, a fresh clone of the
+# commit, the README's `make test`, then `make deb` as a user, lintian on the
+# upload, the package installed with apt, its autopkgtest tests, and games
+# of it heard through Orca (tests/debian/as_a_new_player.sh).
 #
 # The minimal Debian (debootstrap's minbase) is kept under $DILIZI_CACHE
 # (/var/cache/dilizi by default) and made anew once it is a week old. Each

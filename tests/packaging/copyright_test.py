@@ -167,7 +167,9 @@ def check_notice(top, path, notice_path, paragraph, detected, faults):
 def check_files(top, copyright, paths, faults):
     """Every file's notice against its paragraph."""
     sidecars = {p for p in paths if p.endswith(SIDECAR) and p[:-len(SIDECAR)] in paths}
-    detected = licensecheck(top, paths)
+    # What cannot carry a notice is not read: licensecheck 3.3.9 says
+    # nothing at all of some images, where 3.3.5 says UNKNOWN.
+    detected = licensecheck(top, [p for p in paths if why_no_notice(p) is None])
     for path in paths:
         if path in sidecars:
             continue
