@@ -26,8 +26,9 @@ say_time() {
 # the game and to run the README's commands.
 apt-get update -q >/dev/null
 apt-get install -y -q --no-install-recommends git make ca-certificates >/dev/null
-# The repository is mounted from outside, owned by whoever cloned it there.
-git config --global --add safe.directory "*"
+# The repository is mounted from outside, owned by whoever cloned it there;
+# every user of this system clones it.
+git config --system --add safe.directory "*"
 git clone -q "$repository" /root/dilizi
 cd /root/dilizi
 git -c advice.detachedHead=false checkout -q "$commit"
@@ -56,7 +57,7 @@ apt-get install -y -q --no-install-recommends sudo >/dev/null
 useradd --create-home packager
 echo "packager ALL=(ALL) NOPASSWD: ALL" >/etc/sudoers.d/packager
 packaged=/home/packager/dilizi
-su packager -c "git -c safe.directory='*' clone -q '$repository' $packaged && cd $packaged &&
+su packager -c "git clone -q '$repository' $packaged && cd $packaged &&
   git -c advice.detachedHead=false checkout -q $commit && make deb" >/tmp/make_deb.log 2>&1 || {
   tail -n 40 /tmp/make_deb.log
   echo "FAILED: make deb as a user with sudo"
