@@ -71,8 +71,7 @@ say_time "make deb"
 
 # What the archive's own check makes of the upload, source and binaries:
 # every tag, pedantic and informational ones too, that no override explains.
-lintian -I --pedantic --tag-display-limit 0 $packaged/build-deb/dilizi_*.changes >/tmp/lintian.log 2>&1 || true
-if LC_ALL=C grep -E '^[EWIPX]: ' /tmp/lintian.log; then
+if ! sh tests/packaging/lintian_clean.sh "$(ls $packaged/build-deb/dilizi_*.changes)" "$packaged"; then
   echo "FAILED: lintian finds the tags above in the upload"
   exit 1
 fi

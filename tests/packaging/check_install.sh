@@ -117,23 +117,6 @@ echo "$imports" | LC_ALL=C grep -q '__[a-z]*_chk\b' || fail "the program calls n
 ! readelf -S "$program" | grep -q '\.comment' || fail "the packaged program keeps its .comment section"
 [ -z "$(objdump -h "$program" | grep debug_info)" ] || fail "the packaged program is not stripped"
 
-# lintian's own complaint about running as root is no tag. A lintian older
-# than the Policy the package follows says so, and only that: Debian 12's
-# knows 4.6.2. Its tag is let pass there alone; every newer lintian, which
-# knows the package's Policy, is held to everything.
-lintian -I --pedantic --tag-display-limit 0 "$work"/first/dilizi_*.changes >"$work/lintian.log" 2>&1 || true
-policy=$(LC_ALL=C sed -n 's/^Standards-Version: *//p' "$source/debian/control")
-LC_ALL=C grep -E '^[EWIPX]: ' "$work/lintian.log" | while read -r line; do
-  case $line in
-    "W: dilizi source: newer-standards-version $policy (current is "*")")
-      known=${line##*current is }
-      known=${known%)}
-      dpkg --compare-versions "$known" lt "$policy" && continue ;;
-  esac
-  echo "$line"
-done >"$work/lintian.tags"
-if [ -s "$work/lintian.tags" ]; then
-  cat "$work/lintian.tags"
+sh "$(dirname "$0")/lintian_clean.sh" "$(ls "$work"/first/dilizi_*.changes)" "$source" ||
   fail "lintian finds something that no override explains"
-fi
 echo "package: source and binaries reproducible, hardened, lintian clean"
