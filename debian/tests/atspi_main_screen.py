@@ -3,7 +3,8 @@ as a screen reader's tools reach them: the application on the bus, its
 window's frame by its title, the buttons by their role and name, and a
 press made through the button's own action.
 
-usage: atspi_main_screen.py PROGRAM LOG
+usage: atspi_main_screen.py PROGRAM WORD_POOL_DATA LOG (as
+tests/ui/atspi_session.sh runs it; the word pools are not read)
 Starts PROGRAM on the X display and D-Bus session of its environment, with
 its output in LOG; ends it on every way out. Exits with 1 at the first
 check that fails.
@@ -16,8 +17,8 @@ import sys
 
 import pyatspi
 
-sys.path.insert(0, os.path.join(os.getcwd(), "tests", "ui"))
-from atspi_support import TITLE, application, expect, fail, find, press, showing, wait_for  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "ui"))
+from atspi_support import TITLE, application, expect, fail, find, press, showing, start, wait_for  # noqa: E402
 
 MAIN_BUTTONS = ("Oyna", "Kaynakça")
 LEVEL_BUTTONS = ("Kolay", "Orta", "Zor", "Ana Ekran")
@@ -28,13 +29,7 @@ def press_action_of(name, root=None):
     return [action.getName(i) for i in range(action.nActions)]
 
 
-def window_shown():
-    shown = subprocess.run(["xwininfo", "-name", TITLE], capture_output=True, text=True)
-    return shown.returncode == 0 and "IsViewable" in shown.stdout
-
-
 def check():
-    wait_for("a window titled " + TITLE, window_shown)
     wait_for("the game on the accessibility bus", application)
     frames = wait_for("the game's window on the bus", lambda: [
         child for child in application() if child is not None and child.getRole() == pyatspi.ROLE_FRAME])
@@ -51,25 +46,21 @@ def check():
 
 
 def main():
-    program, log_path = sys.argv[1:3]
+    program, _pool_data, log_path = sys.argv[1:4]
     # A time limit's TERM ends the check by the same way out as a failure.
     signal.signal(signal.SIGTERM, lambda number, frame: fail("the time allowed is up"))
-    # No screen reader is said to run: the game must join the bus of its
-    # own accord, as it does on a desktop.
-    environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
-    environment.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
     with open(log_path, "w") as log:
-        running = subprocess.Popen([program], stdout=log, stderr=subprocess.STDOUT, env=environment)
+        running, _ = start(program, log)
         try:
             check()
         finally:
             running.terminate()
             try:
                 running.wait(10)
-            except Exception:
+            except subprocess.TimeoutExpired:
                 running.kill()
                 running.wait()
-    if running.returncode not in (0, -15):
+    if running.returncode not in (0, -signal.SIGTERM):
         fail("the game ended with status %s when asked to" % running.returncode)
 
 

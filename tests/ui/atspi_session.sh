@@ -10,6 +10,8 @@
 # X input comes through the server's XTEST extension.
 #
 # usage: atspi_session.sh SCRIPT PROGRAM WORD_POOL_DATA OUTPUT_DIR
+# SCRIPT is a path, or a name of this folder's; it is run as
+# SCRIPT PROGRAM WORD_POOL_DATA LOG.
 # Leaves OUTPUT_DIR/program.log. Exit status 77 (skipped) when no virtual X
 # server can be started here; missing AT-SPI parts are a failure, since
 # `make test` installs them.
@@ -32,6 +34,10 @@ program=$2
 pool_data=$3
 output=$4
 here=$(cd "$(dirname "$0")" && pwd)
+case $script in
+  */*) ;;
+  *) script=$here/$script ;;
+esac
 
 SERVER_LIMIT_S=${SERVER_LIMIT_S:-90}
 PLAY_LIMIT_S=${PLAY_LIMIT_S:-70}
@@ -85,7 +91,7 @@ fi
 # The sanitizers' leak report is left out as in window_under_x11.sh: the
 # system's D-Bus library keeps memory at exit.
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-  timeout "$PLAY_LIMIT_S" "$python" "$here/$script" "$program" "$pool_data" "$output/program.log"
+  timeout "$PLAY_LIMIT_S" "$python" "$script" "$program" "$pool_data" "$output/program.log"
 status=$?
 if [ -s "$output/program.log" ]; then
   echo "--- program output"
