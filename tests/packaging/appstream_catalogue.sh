@@ -13,18 +13,16 @@
 # Usage: appstream_catalogue.sh BUILD_DIR
 set -eu
 build=$1
-id=io.github.dilizi.dilizi
+. "$(dirname "$0")/installed_files.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/dilizi-appstream.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 appstreamcli compose --help >/dev/null 2>&1 ||
   fail "appstreamcli has no compose command (Debian's appstream-compose package)"
 
 cmake --install "$build" --prefix "$work/root/usr" >/dev/null
-metainfo=$work/root/usr/share/metainfo/$id.metainfo.xml
-[ -f "$metainfo" ] || fail "the install has no usr/share/metainfo/$id.metainfo.xml"
+metainfo=$work/root/usr/share/metainfo/$APP_ID.metainfo.xml
+[ -f "$metainfo" ] || fail "the install has no usr/share/metainfo/$APP_ID.metainfo.xml"
 
 # compose_catalogue: the catalogue in $work/data, its icons in $work/icons,
 # what compose said in $work/compose.log.
@@ -45,7 +43,7 @@ compose_catalogue() {
 
 # check_catalogue: what a software centre reads of the game's component.
 check_catalogue() {
-  python3 - "$work/data/dilizi.xml.gz" "$work/icons" "$id" <<'EOF'
+  python3 - "$work/data/dilizi.xml.gz" "$work/icons" "$APP_ID" <<'EOF'
 import gzip, os, sys
 import xml.etree.ElementTree as ET
 
