@@ -6,8 +6,9 @@
 reads them. Fails when a file's notice names another licence than the
 paragraph of debian/copyright that covers it, when a file that can carry a
 notice has none, when a Files pattern matches no file, when a licence is
-named without its text, or when the Unicode paragraph names another version
-of the Unicode Character Database than the generated tables report.
+named without its text, in debian/copyright or, for the upstream tarball,
+among the sources, or when the Unicode paragraph names another version of
+the Unicode Character Database than the generated tables report.
 
 The files are the tracked ones of a git checkout, or every file but the
 build folders of an unpacked source.
@@ -43,6 +44,7 @@ NO_NOTICE_SUFFIXES = {
 }
 NO_NOTICE_FOLDERS = {
     "fuzz/corpus/": "the fuzz inputs are replayed byte for byte",
+    "LICENSES/": "the licences' own texts",
 }
 NO_NOTICE_FILES = {
     "LICENSE": "the licence's own text",
@@ -210,6 +212,19 @@ def check_licence_texts(copyright, faults):
                 faults.append("debian/copyright: %s names %s without its text" % (where, name))
 
 
+def check_upstream_licence_texts(top, paths, faults):
+    """Every licence that a notice names has its text among the sources, so
+    that it travels with the upstream tarball, which has no debian/: the
+    program's own in LICENSE, the others in LICENSES/, by their SPDX
+    identifiers."""
+    named = {tag for path in paths if why_no_notice(path) is None
+             for tag in spdx_notice(top, path)[0]}
+    for tag in sorted(named - {LICENCES["GPL-3+"][0]}):
+        text = "LICENSES/%s.txt" % tag
+        if text not in paths or not os.path.getsize(os.path.join(top, text)):
+            faults.append("%s: a notice names %s, whose text is not there" % (text, tag))
+
+
 def check_unicode_version(top, copyright, faults):
     """The Unicode paragraph names the version the generated tables report."""
     tables = "src/core/unicode_tables.cpp"
@@ -239,6 +254,7 @@ def main():
     check_files(top, copyright, paths, faults)
     check_patterns(copyright, paths, faults)
     check_licence_texts(copyright, faults)
+    check_upstream_licence_texts(top, paths, faults)
     check_unicode_version(top, copyright, faults)
     for fault in faults:
         print("FAIL: " + fault)

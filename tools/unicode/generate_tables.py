@@ -299,7 +299,7 @@ def render(data, t):
     out = [
         # The tables are the Unicode Character Database's data rearranged, so
         # they are under its licence, not the program's; the text of the
-        # licence is in debian/copyright and at https://www.unicode.org/license.txt.
+        # licence is in LICENSES/Unicode-3.0.txt.
         "// SPDX-FileCopyrightText: Unicode, Inc.",
         "// SPDX-FileCopyrightText: 2026 DİLİZİ developers",
         "// SPDX-License-Identifier: Unicode-3.0",
